@@ -1,0 +1,40 @@
+unit Example;
+
+interface
+
+uses SysUtils, Classes;
+
+type
+  TShape = class(TObject)
+  private
+    FName: string;
+  public
+    constructor Create(const AName: string);
+    function Area: Double; virtual; abstract;
+    property Name: string read FName;
+  end;
+
+function Describe(Shape: TShape): string;
+
+implementation
+
+constructor TShape.Create(const AName: string);
+begin
+  inherited Create;
+  FName := AName;
+end;
+
+function Describe(Shape: TShape): string;
+var i: integer; s: string;
+begin
+  s := '';
+  for i := 1 to 3 do
+    if i > 1 then s := s + ', ' else s := s + Shape.Name;
+  case Length(s) of
+    0: Result := 'empty';
+  else
+    Result := s + ' (' + FloatToStr(Shape.Area) + ')';
+  end;
+end;
+
+end.

@@ -1,0 +1,88 @@
+#include "engine/framework/buffered_token_processor.h"
+
+#include "engine/framework/engine_error.h"
+
+namespace plexor {
+
+void TBufferedTokenProcessor::SetBufferLength(int n) {
+  while (Count() < n) {
+    Assert(TokenSource != nullptr, std::string("No token source in ") + ClassName());
+    TokenPtr t = TokenSource->GetNextToken();
+    Assert(t != nullptr, std::string("Nil token in buffer of ") + ClassName());
+    Buffer.push_back(std::move(t));
+  }
+}
+
+TToken* TBufferedTokenProcessor::BufferTokens(int i) {
+  if (i < 0) return nullptr;
+  SetBufferLength(i + 1);
+  return Buffer[static_cast<std::size_t>(i)].get();
+}
+
+int TBufferedTokenProcessor::BufferIndex(const TToken* token) const {
+  for (std::size_t i = 0; i < Buffer.size(); ++i)
+    if (Buffer[i].get() == token) return static_cast<int>(i);
+  return -1;
+}
+
+TToken* TBufferedTokenProcessor::GetBufferTokenWithExclusions(int& index, const TTokenTypeSet& types) {
+  if (index < 0) index = 0;
+  for (;;) {
+    TToken* t = BufferTokens(index);
+    // The end-of-file token is never excluded, so this always ends.
+    if (!types.Contains(t->TokenType) || t->TokenType == ttEOF) return t;
+    ++index;
+  }
+}
+
+TToken* TBufferedTokenProcessor::FirstSolidToken() {
+  int index = 0;
+  return GetBufferTokenWithExclusions(index, NotSolidTokens);
+}
+
+TToken* TBufferedTokenProcessor::NextSolidTokenAfter(const TToken* token) {
+  int index = BufferIndex(token);
+  if (index < 0) return FirstSolidToken();
+  ++index;
+  return GetBufferTokenWithExclusions(index, NotSolidTokens);
+}
+
+void TBufferedTokenProcessor::InsertTokenInBuffer(int index, TokenPtr token) {
+  if (index < 0) index = 0;
+  if (index > Count()) index = Count();
+  Buffer.insert(Buffer.begin() + index, std::move(token));
+}
+
+void TBufferedTokenProcessor::InsertReturnInBuffer() {
+  int index = 0;
+  GetBufferTokenWithExclusions(index, TTokenTypeSet{ttWhiteSpace});
+  InsertTokenInBuffer(index, NewReturnToken());
+}
+
+void TBufferedTokenProcessor::RemoveBufferToken(int index) {
+  Assert(index >= 0 && index < Count(), std::string("RemoveBufferToken beyond the buffer in ") + ClassName());
+  Buffer.erase(Buffer.begin() + index);
+}
+
+TokenPtr TBufferedTokenProcessor::RetrieveToken() {
+  TokenPtr token;
+  if (!Buffer.empty()) {
+    token = std::move(Buffer.front());
+    Buffer.pop_front();
+  } else {
+    token = TTokenProcessor::RetrieveToken();
+  }
+  if (!token->HasContext) {
+    TToken* next = BufferTokens(0);
+    if (next && next->HasContext) token->CopyContextFrom(*next);
+  }
+  return token;
+}
+
+void TBufferedTokenProcessor::Flush() {
+  TTokenProcessor::Flush();
+  // Leftover look-ahead at the end of a unit is never handed on; it is freed here.
+  Buffer.clear();
+}
+
+}  // namespace plexor

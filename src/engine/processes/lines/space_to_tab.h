@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/framework/buffered_token_processor.h"
+
+namespace plexor {
+
+// Placeholder: passes every token through until the process is built.
+class TSpaceToTab : public TBufferedTokenProcessor {
+ public:
+  TSpaceToTab() {
+    FormatFlags.Include(eRemoveSpace);
+  }
+  bool GetIsEnabled() override { return false; }
+  const char* ClassName() const override { return "TSpaceToTab"; }
+};
+
+}  // namespace plexor

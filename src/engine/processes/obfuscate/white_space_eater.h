@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/framework/buffered_token_processor.h"
+
+namespace plexor {
+
+// Placeholder: passes every token through until the process is built.
+class TWhiteSpaceEater : public TBufferedTokenProcessor {
+ public:
+  TWhiteSpaceEater() {
+  }
+  bool GetIsEnabled() override { return false; }
+  const char* ClassName() const override { return "TWhiteSpaceEater"; }
+};
+
+}  // namespace plexor

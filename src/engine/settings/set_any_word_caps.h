@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/settings/set_base.h"
+
+namespace plexor {
+
+// Section "SpecificWordCaps".
+class TSetAnyWordCaps : public TSetBase {
+ public:
+  TSetAnyWordCaps() { SetSection("SpecificWordCaps"); }
+
+  bool Enabled = true;
+  TStringList Words;
+
+  void Read() override;
+  void Write() override;
+  std::string FixWord(const std::string& word) const;
+  bool HasWord(const std::string& word) const;
+  static const TStringList& BuiltInWords();
+};
+
+}  // namespace plexor

@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/settings/registry_store.h"
+#include "engine/settings/set_align.h"
+#include "engine/settings/set_any_word_caps.h"
+#include "engine/settings/set_caps.h"
+#include "engine/settings/set_clarify.h"
+#include "engine/settings/set_file.h"
+#include "engine/settings/set_indent.h"
+#include "engine/settings/set_log.h"
+#include "engine/settings/set_obfuscate.h"
+#include "engine/settings/set_replace.h"
+#include "engine/settings/set_returns.h"
+#include "engine/settings/set_spaces.h"
+#include "engine/settings/set_ui.h"
+#include "engine/settings/set_uses.h"
+
+namespace plexor {
+
+// The settings root: owns the store and the thirteen sections; loads at creation,
+// stores at destruction.
+class TSettings {
+ public:
+  static constexpr const char* RootKey = "\\Software\\Vesk\\VeskPlexor";
+
+  // The user's settings file ($XDG_CONFIG_HOME/VeskPlexor/settings.reg).
+  TSettings();
+  // A settings file of the caller's choice; an empty path keeps everything in memory.
+  explicit TSettings(const std::string& fileName);
+  ~TSettings();
+  TSettings(const TSettings&) = delete;
+  TSettings& operator=(const TSettings&) = delete;
+
+  static std::string DefaultFileName();
+
+  void Read();
+  void Write();
+
+  TSetLog& Log() { return log_; }
+  TSetObfuscate& Obfuscate() { return obfuscate_; }
+  TSetClarify& Clarify() { return clarify_; }
+  TSetReturns& Returns() { return returns_; }
+  TSetSpaces& Spaces() { return spaces_; }
+  TSetIndent& Indent() { return indent_; }
+  TSetFile& File() { return file_; }
+  TSetCaps& Capitalisation() { return caps_; }
+  TSetAnyWordCaps& SpecificWordCaps() { return anyWordCaps_; }
+  TSetAlign& Align() { return align_; }
+  TSetUses& Uses() { return uses_; }
+  TSetReplace& Replace() { return replace_; }
+  TSetUi& UI() { return ui_; }
+
+  TRegistryStore& Store() { return *store_; }
+  // The load error, naming the file; empty when the file loaded or did not exist.
+  const std::string& LoadError() const;
+  // Destruction stores nothing when false (a file that failed to load is never overwritten).
+  bool WriteOnDestroy = true;
+
+ private:
+  void Init();
+  std::unique_ptr<TRegistryStore> store_;
+  TSetLog log_;
+  TSetObfuscate obfuscate_;
+  TSetClarify clarify_;
+  TSetReturns returns_;
+  TSetSpaces spaces_;
+  TSetIndent indent_;
+  TSetFile file_;
+  TSetCaps caps_;
+  TSetAnyWordCaps anyWordCaps_;
+  TSetAlign align_;
+  TSetUses uses_;
+  TSetReplace replace_;
+  TSetUi ui_;
+};
+
+}  // namespace plexor

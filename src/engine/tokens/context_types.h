@@ -1,0 +1,55 @@
+#pragma once
+// The structural context the token context writes onto every token.
+#include "engine/tokens/enum_set.h"
+
+namespace plexor {
+
+enum TFileSection : unsigned char {
+  fsBeforeInterface,
+  fsInterface,
+  fsImplementation,
+  fsInitialization,
+  fsFinalization,
+  fsProgram,
+  fsLibrary,
+};
+enum TProcedureSection : unsigned char {
+  psNotInProcedure,
+  psProcedureDefinition,
+  psProcedureDirectives,
+  psProcedureDeclarations,
+  psProcedureBody,
+  psProcedureMap,
+};
+enum TDeclarationSection : unsigned char { dsNotInDeclaration, dsType, dsConst, dsVar, dsLabel };
+enum TClassDefinitionSection : unsigned char {
+  cdNotInClassDefinition,
+  cdHeader,
+  cdHeritage,
+  cdPrivate,
+  cdProtected,
+  cdPublic,
+  cdPublished,
+};
+enum TStructuredType : unsigned char { stClass, stInterface, stRecord, stNotInStructuredType };
+
+using TFileSectionSet = TEnumSet<TFileSection, fsLibrary + 1>;
+using TProcedureSectionSet = TEnumSet<TProcedureSection, psProcedureMap + 1>;
+using TClassDefinitionSectionSet = TEnumSet<TClassDefinitionSection, cdPublished + 1>;
+using TStructuredTypeSet = TEnumSet<TStructuredType, stNotInStructuredType + 1>;
+
+inline constexpr TFileSectionSet ProgramDefSections{fsImplementation, fsProgram, fsLibrary};
+inline constexpr TFileSectionSet CodeSections{fsInitialization, fsFinalization};
+inline constexpr TClassDefinitionSectionSet AccessSpecifierSections{cdPrivate, cdProtected, cdPublic,
+                                                                    cdPublished};
+inline constexpr TStructuredTypeSet ObjectTypes{stClass, stInterface};
+
+// Enumeration value names, as "fsInterface" (for dumps).
+const char* FileSectionName(TFileSection v);
+const char* ProcedureSectionName(TProcedureSection v);
+const char* DeclarationSectionName(TDeclarationSection v);
+const char* ClassDefinitionSectionName(TClassDefinitionSection v);
+const char* StructuredTypeName(TStructuredType v);
+const char* CommentStyleName(unsigned char v);
+
+}  // namespace plexor

@@ -1,0 +1,63 @@
+#pragma once
+// A small constexpr set over an enumeration, the counterpart of a Pascal "set of".
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+namespace plexor {
+
+template <typename E, std::size_t N>
+class TEnumSet {
+ public:
+  constexpr TEnumSet() = default;
+  constexpr TEnumSet(std::initializer_list<E> items) {
+    for (E e : items) Include(e);
+  }
+
+  constexpr bool Contains(E e) const {
+    const auto i = static_cast<std::size_t>(e);
+    return i < N && ((bits_[i / 64] >> (i % 64)) & 1u) != 0;
+  }
+  constexpr void Include(E e) {
+    const auto i = static_cast<std::size_t>(e);
+    if (i < N) bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  constexpr void Exclude(E e) {
+    const auto i = static_cast<std::size_t>(e);
+    if (i < N) bits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+  }
+  constexpr bool Empty() const {
+    for (auto b : bits_)
+      if (b) return false;
+    return true;
+  }
+  constexpr bool Intersects(const TEnumSet& o) const { return !(*this * o).Empty(); }
+
+  constexpr TEnumSet operator+(const TEnumSet& o) const {
+    TEnumSet r;
+    for (std::size_t i = 0; i < kWords; ++i) r.bits_[i] = bits_[i] | o.bits_[i];
+    return r;
+  }
+  constexpr TEnumSet operator-(const TEnumSet& o) const {
+    TEnumSet r;
+    for (std::size_t i = 0; i < kWords; ++i) r.bits_[i] = bits_[i] & ~o.bits_[i];
+    return r;
+  }
+  constexpr TEnumSet operator*(const TEnumSet& o) const {
+    TEnumSet r;
+    for (std::size_t i = 0; i < kWords; ++i) r.bits_[i] = bits_[i] & o.bits_[i];
+    return r;
+  }
+  constexpr TEnumSet& operator+=(const TEnumSet& o) { return *this = *this + o; }
+  constexpr TEnumSet& operator-=(const TEnumSet& o) { return *this = *this - o; }
+  constexpr bool operator==(const TEnumSet&) const = default;
+
+  static constexpr std::size_t Size = N;
+
+ private:
+  static constexpr std::size_t kWords = (N + 63) / 64;
+  std::array<std::uint64_t, kWords> bits_{};
+};
+
+}  // namespace plexor

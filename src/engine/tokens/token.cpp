@@ -1,0 +1,187 @@
+#include "engine/tokens/token.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace plexor {
+
+void TToken::CopyContextFrom(const TToken& o) {
+  SetBlockNestingLevel(o.BlockNestingLevel);
+  SetBareNestingLevel(o.BareNestingLevel);
+  SetProcedureNestingLevel(o.ProcedureNestingLevel);
+  SquareBracketLevel = o.SquareBracketLevel;
+  FileSection = o.FileSection;
+  ProcedureSection = o.ProcedureSection;
+  DeclarationSection = o.DeclarationSection;
+  ClassDefinitionSection = o.ClassDefinitionSection;
+  StructuredType = o.StructuredType;
+  InUsesClause = o.InUsesClause;
+  RHSEquals = o.RHSEquals;
+  RHSAssign = o.RHSAssign;
+  InUsesFileName = o.InUsesFileName;
+  RHSExpressionWord = o.RHSExpressionWord;
+  InProperty = o.InProperty;
+  InExports = o.InExports;
+  FormatFlags = o.FormatFlags;
+  IsClassMethod = o.IsClassMethod;
+  ProcedureIsForward = o.ProcedureIsForward;
+  ProcedureIsExternal = o.ProcedureIsExternal;
+  TokenIndex = o.TokenIndex;
+  XPosition = o.XPosition;
+  YPosition = o.YPosition;
+  SolidTokenOnLineIndex = o.SolidTokenOnLineIndex;
+  CommentStyle = o.CommentStyle;
+  RecordNestingLevel = o.RecordNestingLevel;
+  RecordCaseCount = o.RecordCaseCount;
+  HasContext = true;
+}
+
+bool TToken::IsProcedureDirective() const {
+  return ProcedureSection == psProcedureDirectives && ProcedureDirectives.Contains(Word);
+}
+bool TToken::IsClassDirective() const {
+  return StructuredType == stClass && ClassDirectives.Contains(Word) && !InProperty &&
+         ProcedureSection == psNotInProcedure;
+}
+bool TToken::IsPropertyDirective() const {
+  return InProperty && RHSColon && RoundBracketLevel == 0 && PropertyDirectives.Contains(Word);
+}
+bool TToken::IsVariableDirective() const {
+  return DeclarationSection == dsVar && RHSColon && VariableDirectives.Contains(Word);
+}
+bool TToken::IsExportsDirective() const {
+  return InExports && RoundBracketLevel == 0 && ExportDirectives.Contains(Word);
+}
+bool TToken::IsDirective() const {
+  return TokenType == ttReservedWordDirective &&
+         (IsProcedureDirective() || IsClassDirective() || IsPropertyDirective() ||
+          IsVariableDirective() || IsExportsDirective());
+}
+bool TToken::InBrackets() const {
+  return (RoundBracketLevel > 0 || SquareBracketLevel > 0) && !BracketTokens.Contains(TokenType);
+}
+bool TToken::RHSAnything() const {
+  return RHSAssign || RHSColon || RHSEquals || RHSExpressionWord != wUnknown;
+}
+bool TToken::IsRunOnLIne() const {
+  if (RHSAssign) return true;
+  if (RHSEquals) return true;
+  if (RHSExpressionWord != wUnknown) return true;
+  if (InBrackets()) return true;
+  static constexpr TTokenTypeSet runOnTypes{ttOperator,          ttColon,          ttOpenBracket,
+                                            ttCloseBracket,      ttOpenSquareBracket,
+                                            ttCloseSquareBracket, ttAssign,        ttPunctuation};
+  if (runOnTypes.Contains(TokenType)) return true;
+  if (Word == wEquals) return true;
+  if (TokenType == ttLiteralString && !AtCaseLevel) return true;
+  if ((DeclarationSection == dsVar || ProcedureSection == psProcedureDeclarations) && RHSColon)
+    return true;
+  return false;
+}
+bool TToken::ProcedureHasBody() const {
+  if (ProcedureIsForward) return false;
+  return DeclarationSection == dsNotInDeclaration && FileSection != fsInterface &&
+         ClassDefinitionSection == cdNotInClassDefinition;
+}
+bool TToken::IsSeparatorSemicolon() const {
+  return TokenType == ttSemiColon && DeclarationSection == dsConst && RHSEquals &&
+         RoundBracketLevel > 0;
+}
+bool TToken::IsParamSemicolon() const {
+  return TokenType == ttSemiColon && DeclarationSection == dsType && RHSEquals &&
+         RoundBracketLevel > 0;
+}
+bool TToken::InExpression() const { return ProcedureSection == psProcedureBody && RHSAssign; }
+bool TToken::InProcedureParamList() const {
+  return ProcedureSection == psProcedureDefinition && RoundBracketLevel == 1;
+}
+bool TToken::InVarList() const {
+  return (ProcedureSection == psProcedureDeclarations || DeclarationSection == dsConst ||
+          DeclarationSection == dsVar) &&
+         !RHSColon && RecordNestingLevel == 0;
+}
+bool TToken::IsHashLiteral() const {
+  return TokenType == ttLiteralString && !SourceCode.empty() && SourceCode[0] == '#';
+}
+bool TToken::IsSingleLineComment() const {
+  if (TokenType != ttComment) return false;
+  const std::string& s = SourceCode;
+  switch (CommentStyle) {
+    case eBracketStar:
+      return s.size() >= 4 && s.compare(0, 2, "(*") == 0 && s.compare(s.size() - 2, 2, "*)") == 0;
+    case eCurly:
+      return s.size() >= 2 && s.front() == '{' && s.back() == '}';
+    case eDoubleSlash:
+      return true;
+    default:
+      return false;
+  }
+}
+std::string TToken::Describe() const {
+  std::string r = TokenTypeToString(TokenType);
+  if (TextualTokens.Contains(TokenType) || TokenType == ttComment || TokenType == ttNumber ||
+      TokenType == ttLiteralString || TokenType == ttUnknown) {
+    r += ' ';
+    r += SourceCode;
+  }
+  return r;
+}
+
+TokenPtr NewToken() { return std::make_unique<TToken>(); }
+
+TokenPtr NewToken(TTokenType tokenType) {
+  auto t = NewToken();
+  t->TokenType = tokenType;
+  if (tokenType == ttReturn)
+    t->SourceCode = "\r\n";
+  else if (tokenType == ttWhiteSpace)
+    t->SourceCode = " ";
+  return t;
+}
+
+TokenPtr NewReturnToken() { return NewToken(ttReturn); }
+
+std::string PadNumber(int n) {
+  std::string s = std::to_string(n);
+  while (s.size() < 3) s.insert(s.begin(), '0');
+  return s;
+}
+
+bool StrHasAlpha(std::string_view s) {
+  for (unsigned char c : s)
+    if (IsLetterByte(c)) return true;
+  return false;
+}
+
+std::string GetLastDir(const std::string& path) {
+  if (path.empty()) return {};
+  std::string p = path;
+  std::error_code ec;
+  if (std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec)) {
+    auto pos = p.rfind('/');
+    if (pos == std::string::npos) return {};
+    p.erase(pos);
+  }
+  auto pos = p.rfind('/');
+  if (pos == std::string::npos) return {};
+  return p.substr(pos + 1);
+}
+
+std::string AsciiLowerCase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = AsciiLower(c);
+  return r;
+}
+std::string AsciiUpperCase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = AsciiUpper(c);
+  return r;
+}
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+}  // namespace plexor

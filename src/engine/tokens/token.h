@@ -1,0 +1,106 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/tokens/context_types.h"
+#include "engine/tokens/format_flags.h"
+#include "engine/tokens/token_types.h"
+#include "engine/tokens/word_table.h"
+
+namespace plexor {
+
+class TToken {
+ public:
+  std::string SourceCode;
+  TTokenType TokenType = ttUnknown;
+  TWord Word = wUnknown;
+  bool AtCaseLevel = false;
+  int BlockNestingLevel = 0;      // set through SetBlockNestingLevel: never negative
+  int BareNestingLevel = 0;       // set through SetBareNestingLevel: never negative
+  int ProcedureNestingLevel = 0;  // set through SetProcedureNestingLevel: never negative
+  int RoundBracketLevel = 0;
+  int SquareBracketLevel = 0;
+  int TokenIndex = -1;
+  int XPosition = -1;
+  int YPosition = -1;
+  int SolidTokenOnLineIndex = 0;
+  TFileSection FileSection = fsBeforeInterface;
+  TProcedureSection ProcedureSection = psNotInProcedure;
+  TDeclarationSection DeclarationSection = dsNotInDeclaration;
+  TClassDefinitionSection ClassDefinitionSection = cdNotInClassDefinition;
+  TStructuredType StructuredType = stNotInStructuredType;
+  bool InUsesClause = false;
+  bool HasContext = false;
+  bool RHSEquals = false;
+  bool RHSAssign = false;
+  bool InUsesFileName = false;
+  bool AfterOperand = false;
+  bool InAsm = false;
+  bool ProcedureIsForward = false;
+  bool ProcedureIsExternal = false;
+  bool IsClassMethod = false;
+  TWord RHSExpressionWord = wUnknown;
+  bool RHSColon = false;
+  bool InProperty = false;
+  bool InExports = false;
+  TFormatFlags FormatFlags;
+  TCommentStyle CommentStyle = eNotAComment;
+  int RecordNestingLevel = 0;
+  int RecordCaseCount = 0;
+
+  void CopyContextFrom(const TToken& other);
+
+  void SetBlockNestingLevel(int n) { BlockNestingLevel = n < 0 ? 0 : n; }
+  void SetBareNestingLevel(int n) { BareNestingLevel = n < 0 ? 0 : n; }
+  void SetProcedureNestingLevel(int n) { ProcedureNestingLevel = n < 0 ? 0 : n; }
+
+  int GetNestingLevel() const { return BlockNestingLevel + BareNestingLevel; }
+  bool GetFirstTokenOnLine() const {
+    return SolidTokenOnLineIndex == 1 && TokenType != ttReturn && TokenType != ttWhiteSpace;
+  }
+  bool IsSolid() const { return !NotSolidTokens.Contains(TokenType); }
+
+  bool IsProcedureDirective() const;
+  bool IsClassDirective() const;
+  bool IsPropertyDirective() const;
+  bool IsVariableDirective() const;
+  bool IsExportsDirective() const;
+  bool IsDirective() const;
+  bool InBrackets() const;
+  bool RHSAnything() const;
+  bool IsRunOnLIne() const;
+  bool ProcedureHasBody() const;
+  bool IsSeparatorSemicolon() const;
+  bool IsParamSemicolon() const;
+  bool InExpression() const;
+  bool InProcedureParamList() const;
+  bool InVarList() const;
+  bool IsHashLiteral() const;
+  bool IsSingleLineComment() const;
+  std::string Describe() const;
+};
+
+using TokenPtr = std::unique_ptr<TToken>;
+
+TokenPtr NewToken();
+TokenPtr NewToken(TTokenType tokenType);
+TokenPtr NewReturnToken();
+
+std::string PadNumber(int n);
+// A letter here is an ASCII letter or any byte of 0x80 and above.
+bool StrHasAlpha(std::string_view s);
+std::string GetLastDir(const std::string& path);
+
+// Byte classes shared by the tokeniser and the processes.
+inline bool IsLetterByte(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+}
+inline bool IsDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
+inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+std::string AsciiLowerCase(std::string_view s);
+std::string AsciiUpperCase(std::string_view s);
+bool SameText(std::string_view a, std::string_view b);
+
+}  // namespace plexor
