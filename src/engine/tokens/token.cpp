@@ -127,13 +127,29 @@ std::string TToken::Describe() const {
   return r;
 }
 
+namespace {
+thread_local std::string tUnitLineBreak = "\r\n";
+}
+
+const std::string& UnitLineBreak() { return tUnitLineBreak; }
+void SetUnitLineBreak(std::string lineBreak) {
+  tUnitLineBreak = lineBreak.empty() ? std::string("\r\n") : std::move(lineBreak);
+}
+std::string DetectLineBreak(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') return (i + 1 < text.size() && text[i + 1] == '\n') ? "\r\n" : "\r";
+    if (text[i] == '\n') return "\n";
+  }
+  return "\r\n";
+}
+
 TokenPtr NewToken() { return std::make_unique<TToken>(); }
 
 TokenPtr NewToken(TTokenType tokenType) {
   auto t = NewToken();
   t->TokenType = tokenType;
   if (tokenType == ttReturn)
-    t->SourceCode = "\r\n";
+    t->SourceCode = UnitLineBreak();
   else if (tokenType == ttWhiteSpace)
     t->SourceCode = " ";
   return t;

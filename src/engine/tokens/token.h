@@ -83,6 +83,13 @@ class TToken {
 
 using TokenPtr = std::unique_ptr<TToken>;
 
+// The line break that new return tokens get: the unit's own style, set by the converter for
+// the unit it converts (one converter per thread, so this is per thread). "\r\n" until set.
+const std::string& UnitLineBreak();
+void SetUnitLineBreak(std::string lineBreak);
+// The first line break of the text ("\r\n", "\n" or "\r"); "\r\n" when it has none.
+std::string DetectLineBreak(std::string_view text);
+
 TokenPtr NewToken();
 TokenPtr NewToken(TTokenType tokenType);
 TokenPtr NewReturnToken();
