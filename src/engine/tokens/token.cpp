@@ -151,7 +151,7 @@ TokenPtr NewToken(TTokenType tokenType) {
   if (tokenType == ttReturn)
     t->SourceCode = UnitLineBreak();
   else if (tokenType == ttWhiteSpace)
-    t->SourceCode = " ";
+    t->SourceCode.assign(1, ' ');
   return t;
 }
 
