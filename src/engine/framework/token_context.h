@@ -1,15 +1,85 @@
 #pragma once
 #include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/callbacks.h"
+#include "engine/framework/int_list.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Follows the token stream with a small state machine and writes the structural context
+// (sections, nesting levels, right-hand-side state) onto every token. It is the first member
+// of the chain and runs for every token, whatever the settings, format flags or asm state;
+// it never changes a token's text, type or word, and never adds or removes tokens.
 class TTokenContext : public TBufferedTokenProcessor {
  public:
-  TTokenContext() {
-  }
-  bool GetIsEnabled() override { return false; }
+  TTokenContext() = default;
+  ~TTokenContext() override = default;
+
+  // Receives the text when a block level falls below zero. The engine never shows a window:
+  // the front end decides how to show it. Unassigned, the text goes to the log as an error.
+  TStatusMessageProc OnShowMessage;
+  void SetOnShowMessage(TStatusMessageProc proc) { OnShowMessage = std::move(proc); }
+
+  TokenPtr ProcessToken(TokenPtr token) override;
+  void OnFileStart() override;
   const char* ClassName() const override { return "TTokenContext"; }
+
+  void ResetState();
+  void SetImplicitBlock();
+  bool NoBodyToProc() const;
+
+  // State of the file being read; each token-facing field has the same name on TToken.
+  TFileSection FileSection = fsBeforeInterface;
+  TProcedureSection ProcedureSection = psNotInProcedure;
+  TDeclarationSection DeclarationSection = dsNotInDeclaration;
+  TClassDefinitionSection ClassDefinitionSection = cdNotInClassDefinition;
+  TStructuredType StructuredType = stNotInStructuredType;
+  int BlockNestingLevel = 0;
+  int ProcedureNestingLevel = 0;
+  int RoundBracketLevel = 0;
+  int SquareBracketLevel = 0;
+  int TokenCount = 0;
+  TIntList CaseLevels;
+  bool InUsesClause = false;
+  bool InUsesFileName = false;
+  bool RHSEquals = false;
+  bool RHSAssign = false;
+  bool RHSColon = false;
+  TWord RHSExpressionWord = wUnknown;
+  bool AfterOperand = false;
+  bool InAsm = false;
+  bool InProperty = false;
+  bool InExports = false;
+  TFormatFlags FormatFlags;
+  bool IsClassMethod = false;
+  bool InImplicitBlock = false;
+  bool ProcedureIsForward = false;
+  bool ProcedureIsExternal = false;
+  int RecordNestingLevel = 0;
+  int RecordCaseCount = 0;
+
+ private:
+  void CheckInUsesClause(const TToken& token);
+  void CheckFileSection(const TToken& token);
+  void CheckProcedureSection(const TToken& token);
+  void CheckDeclarationSection(const TToken& token);
+  void CheckClassDefinitionSection(const TToken& token);
+  void CheckBracketLevel(const TToken& token);
+  void CheckASM(const TToken& token);
+  void CheckForward(const TToken& token);
+  void CheckCaseLevel(const TToken& token);
+  void CheckRecordCount(const TToken& token);
+  void SetContextOnToken(TToken& token);
+  void CheckProcedureSectionAfterToken(const TToken& token);
+  void CheckOperand(const TToken& token);
+  void CheckNestingLevel(const TToken& token);
+  void CheckEndRHS(const TToken& token);
+  void CheckClassHeader(const TToken& token);
+  void CheckNoFormat(const TToken& token);
+  void StartProcNestingLevel(const TToken& token);
+  void CheckRHSExpression(const TToken& token);
+  void CheckImplicitBlocks(const TToken& token);
+  void CheckUsesClauseAfter(const TToken& token);
+  void ShowNestingMessage(int level);
 };
 
 }  // namespace plexor

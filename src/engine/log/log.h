@@ -19,6 +19,7 @@ class TLog {
   bool IsOpen = false;
 
   void SetSettings(TSettings* settings) { Settings = settings; }
+  // Creates or truncates the file; raises std::runtime_error when it cannot be written.
   void OpenLog();
   void CloseLog();
   void LogError(const std::string& text);
@@ -32,7 +33,9 @@ class TLog {
 
  private:
   void WriteLine(const std::string& text, bool flush);
+  void Fail(const std::string& what);
   std::ofstream file_;
+  std::string fileName_;
 };
 
 }  // namespace plexor

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/settings/settings_types.h"
@@ -47,7 +48,11 @@ class TSetBase {
 
   virtual void Read() = 0;
   virtual void Write() = 0;
+  // Deletes the section's stored values and reads the defaults back.
   void Revert();
+
+  // Integer text as the store reads it: leading blanks, a sign, decimal or "$" hexadecimal.
+  static std::optional<int> TextToInteger(const std::string& text);
 
  protected:
   void Check() const;

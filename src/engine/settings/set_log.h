@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/settings/set_base.h"
@@ -10,17 +11,27 @@ class TSetLog : public TSetBase {
  public:
   TSetLog() { SetSection("Log"); }
 
+  static constexpr const char* LogFileBaseName = "Plexor.log";
+  static constexpr const char* NoLogFileMessage = "No log file found";
+
   TLogLevel LogLevel = eLogFiles;
   TLogPlace LogPlace = eLogTempDir;
   std::string SpecifiedDirectory = "c:\\";
   bool ViewLogAfterRun = false;
   bool LOG_TIME = false;
 
+  // Supplied by the front end: shows the log file (a viewer started without a shell, or the
+  // path printed); and shows a message to the user.
+  std::function<void(const std::string& fileName)> Viewer;
+  std::function<void(const std::string& message)> OnMessage;
+
   void Read() override;
   void Write() override;
+  // The log's directory, ending in '/'.
   std::string LogDirectory() const;
   std::string LogFileName() const;
-  // Returns false when there is no log file (the caller shows "No log file found").
+  // Hands the log file to Viewer and returns true; without a log file, reports
+  // NoLogFileMessage through OnMessage and returns false.
   bool ViewLog() const;
 };
 

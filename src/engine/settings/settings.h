@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/settings/registry_store.h"
 #include "engine/settings/set_align.h"
@@ -35,7 +36,9 @@ class TSettings {
 
   static std::string DefaultFileName();
 
+  // Every section, in the fixed order.
   void Read();
+  // Every section, then the file (unless the file failed to load).
   void Write();
 
   TSetLog& Log() { return log_; }
@@ -53,14 +56,25 @@ class TSettings {
   TSetUi& UI() { return ui_; }
 
   TRegistryStore& Store() { return *store_; }
-  // The load error, naming the file; empty when the file loaded or did not exist.
-  const std::string& LoadError() const;
-  // Destruction stores nothing when false (a file that failed to load is never overwritten).
+  // The load error, naming the file; empty when the file loaded or did not exist. After a
+  // load error every section holds its defaults, and neither Write nor the destructor
+  // replaces the file (WriteOnDestroy is false) until ClearLoadError is called.
+  const std::string& LoadError() const { return loadError_; }
+  void ClearLoadError() { loadError_.clear(); }
+  // Destruction stores nothing when false.
   bool WriteOnDestroy = true;
+
+  // The sections in read and write order.
+  const std::vector<TSetBase*>& Sections() const { return sections_; }
+  // The settings in effect, every key of every section, as a settings file's text.
+  std::string ExportText();
 
  private:
   void Init();
+  void ReadDefaults();
   std::unique_ptr<TRegistryStore> store_;
+  std::string loadError_;
+  std::vector<TSetBase*> sections_;
   TSetLog log_;
   TSetObfuscate obfuscate_;
   TSetClarify clarify_;

@@ -108,7 +108,8 @@ bool TToken::IsSingleLineComment() const {
   const std::string& s = SourceCode;
   switch (CommentStyle) {
     case eBracketStar:
-      return s.size() >= 4 && s.compare(0, 2, "(*") == 0 && s.compare(s.size() - 2, 2, "*)") == 0;
+      // "(*)" counts: the tokeniser closes a comment on its last two characters.
+      return s.size() >= 3 && s.compare(0, 2, "(*") == 0 && s.compare(s.size() - 2, 2, "*)") == 0;
     case eCurly:
       return s.size() >= 2 && s.front() == '{' && s.back() == '}';
     case eDoubleSlash:

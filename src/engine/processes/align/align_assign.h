@@ -1,15 +1,22 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/align/align_statements.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TAlignAssign : public TBufferedTokenProcessor {
+// Lines up ":=" over consecutive assignments in procedure bodies.
+class TAlignAssign : public TAlignStatements {
  public:
+  int AssignNestingLevel = -1;
+
   TAlignAssign() {
     FormatFlags.Include(eAlignAssign);
+    ResetState();
   }
-  bool GetIsEnabled() override { return false; }
+  void ResetState() override { AssignNestingLevel = -1; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  bool TokenEndsStatement(const TToken& token) override;
+  bool TokenIsAligned(const TToken& token) override;
   const char* ClassName() const override { return "TAlignAssign"; }
 };
 

@@ -1,15 +1,16 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/align/align_statements.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TAlignConst : public TBufferedTokenProcessor {
+// Lines up "=" over consecutive constant declarations.
+class TAlignConst : public TAlignStatements {
  public:
-  TAlignConst() {
-    FormatFlags.Include(eAlignConst);
-  }
-  bool GetIsEnabled() override { return false; }
+  TAlignConst() { FormatFlags.Include(eAlignConst); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  bool TokenEndsStatement(const TToken& token) override;
+  bool TokenIsAligned(const TToken& token) override;
   const char* ClassName() const override { return "TAlignConst"; }
 };
 

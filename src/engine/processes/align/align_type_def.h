@@ -1,15 +1,16 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/align/align_statements.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TAlignTypeDef : public TBufferedTokenProcessor {
+// Lines up "=" over consecutive type declarations outside class definitions.
+class TAlignTypeDef : public TAlignStatements {
  public:
-  TAlignTypeDef() {
-    FormatFlags.Include(eAlignTypeDef);
-  }
-  bool GetIsEnabled() override { return false; }
+  TAlignTypeDef() { FormatFlags.Include(eAlignTypeDef); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  bool TokenEndsStatement(const TToken& token) override;
+  bool TokenIsAligned(const TToken& token) override;
   const char* ClassName() const override { return "TAlignTypeDef"; }
 };
 

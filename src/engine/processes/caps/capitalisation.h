@@ -1,16 +1,19 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/token_processor.h"
+#include "engine/settings/settings_types.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TCapitalisation : public TBufferedTokenProcessor {
+// Sets reserved words, directives, operators, built-in constants and built-in types to the
+// case the Capitalisation section chooses; identifiers are never touched.
+class TCapitalisation : public TTokenProcessor {
  public:
-  TCapitalisation() {
-    FormatFlags.Include(eCapsReservedWord);
-  }
-  bool GetIsEnabled() override { return false; }
+  TCapitalisation() { FormatFlags.Include(eCapsReservedWord); }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TCapitalisation"; }
+
+  void FixCaps(TToken* token, TCapitalisationType caps);
 };
 
 }  // namespace plexor

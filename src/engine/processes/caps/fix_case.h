@@ -1,15 +1,19 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TFixCase : public TBufferedTokenProcessor {
+// When obfuscating, gives every word-like token, identifiers included, the one case the
+// Obfuscate section's Caps key chooses.
+class TFixCase : public TTokenProcessor {
  public:
-  TFixCase() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TFixCase"; }
+
+  void FixCaps(TToken* token);
+  bool PutUpWithCompilerBugs(const TToken& token) const;
 };
 
 }  // namespace plexor

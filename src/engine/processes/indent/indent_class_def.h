@@ -1,16 +1,20 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/indent/indenter.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TIndentClassDef : public TBufferedTokenProcessor {
+// Indents class, interface, object and record definitions.
+class TIndentClassDef : public TIndenter {
  public:
-  TIndentClassDef() {
-    FormatFlags.Include(eIndent);
-  }
-  bool GetIsEnabled() override { return false; }
+  bool PrevInStructuredType = false;
+
+  void OnFileStart() override;
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentClassDef"; }
+
+  bool NeedsIndent(const TToken& token);
 };
 
 }  // namespace plexor

@@ -1,16 +1,17 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/indent/indenter.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TIndentGlobals : public TBufferedTokenProcessor {
+// Indents declarations outside procedures and structured types.
+class TIndentGlobals : public TIndenter {
  public:
-  TIndentGlobals() {
-    FormatFlags.Include(eIndent);
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentGlobals"; }
+
+  bool NeedsIndent(const TToken& token);
 };
 
 }  // namespace plexor

@@ -1,16 +1,18 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/indent/indenter.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TIndentProcedures : public TBufferedTokenProcessor {
+// Indents procedure headings, local declarations and procedure bodies.
+class TIndentProcedures : public TIndenter {
  public:
-  TIndentProcedures() {
-    FormatFlags.Include(eIndent);
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentProcedures"; }
+
+  static bool IsInProc(const TToken& token);
+  bool NeedsIndent(const TToken& token);
 };
 
 }  // namespace plexor

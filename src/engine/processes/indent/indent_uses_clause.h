@@ -1,15 +1,14 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/indent/indenter.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TIndentUsesClause : public TBufferedTokenProcessor {
+// Indents the lines of uses and exports clauses.
+class TIndentUsesClause : public TIndenter {
  public:
-  TIndentUsesClause() {
-    FormatFlags.Include(eIndent);
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentUsesClause"; }
 };
 

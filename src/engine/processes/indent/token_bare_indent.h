@@ -3,13 +3,21 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Raises the bare nesting level of statements governed by then, else, do or a case label
+// without begin..end, so that later processes indent them a level deeper.
 class TTokenBareIndent : public TBufferedTokenProcessor {
  public:
-  TTokenBareIndent() {
-  }
-  bool GetIsEnabled() override { return false; }
+  int StartNestingLevel = 0;
+
+  void OnFileStart() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TTokenBareIndent"; }
+
+  bool BareStatementStart(const TToken& token);
+  int BareStatementEnd(const TToken& token);
+  bool IsCaseColon(const TToken& token);
+  bool HasDo();
 };
 
 }  // namespace plexor

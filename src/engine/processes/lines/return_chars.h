@@ -1,15 +1,20 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/token_processor.h"
+#include "engine/settings/settings_types.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TReturnCharsProcess : public TBufferedTokenProcessor {
+// Rewrites the characters of line breaks: carriage-return/line-feed pairs to line feeds, or
+// lone line feeds and carriage returns to pairs.
+class TReturnCharsProcess : public TTokenProcessor {
  public:
-  TReturnCharsProcess() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttReturn; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TReturnCharsProcess"; }
+
+ private:
+  TReturnChars returnChars_ = rcLeaveAsIs;
 };
 
 }  // namespace plexor

@@ -1,16 +1,24 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include <string>
+
+#include "engine/framework/token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TSpaceToTab : public TBufferedTokenProcessor {
+// Turns runs of spaces in white-space tokens into tabs.
+class TSpaceToTab : public TTokenProcessor {
  public:
-  TSpaceToTab() {
-    FormatFlags.Include(eRemoveSpace);
-  }
-  bool GetIsEnabled() override { return false; }
+  TSpaceToTab() { FormatFlags.Include(eRemoveSpace); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnFileStart() override;
   const char* ClassName() const override { return "TSpaceToTab"; }
+
+ private:
+  int spacesForTab_ = 2;
+  bool haveSpaces_ = false;
+  std::string spaces_;
 };
 
 }  // namespace plexor

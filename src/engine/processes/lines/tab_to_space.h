@@ -1,16 +1,24 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include <string>
+
+#include "engine/framework/token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TTabToSpace : public TBufferedTokenProcessor {
+// Turns the tabs of white-space tokens into spaces.
+class TTabToSpace : public TTokenProcessor {
  public:
-  TTabToSpace() {
-    FormatFlags.Include(eAddSpace);
-  }
-  bool GetIsEnabled() override { return false; }
+  TTabToSpace() { FormatFlags.Include(eAddSpace); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnFileStart() override;
   const char* ClassName() const override { return "TTabToSpace"; }
+
+ private:
+  int spacesPerTab_ = 2;
+  bool haveSpaces_ = false;
+  std::string spaces_;
 };
 
 }  // namespace plexor

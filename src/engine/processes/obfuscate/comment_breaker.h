@@ -3,12 +3,12 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Splits a comment that spans lines into one comment token per line with return tokens
+// between them, so later processes can treat every line on its own. Runs in both modes.
 class TCommentBreaker : public TBufferedTokenProcessor {
  public:
-  TCommentBreaker() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TCommentBreaker"; }
 };
 

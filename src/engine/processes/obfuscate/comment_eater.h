@@ -1,15 +1,27 @@
 #pragma once
+#include <string>
+
 #include "engine/framework/buffered_token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Obfuscation: removes comments, with the line breaks right after them. Compiler
+// directives, control comments and the comments a program's uses clause needs stay.
 class TCommentEater : public TBufferedTokenProcessor {
  public:
-  TCommentEater() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
+  TokenPtr ProcessToken(TokenPtr token) override;
+  void OnFileStart() override;
   const char* ClassName() const override { return "TCommentEater"; }
+
+  static bool MustLeaveComment(const TToken& token);
+
+ private:
+  // The last token handed on, so that eating a comment never runs two tokens together.
+  TTokenType lastType_ = ttReturn;
+  std::string lastText_;
 };
 
 }  // namespace plexor

@@ -3,13 +3,21 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Obfuscation: cuts the joined lines again so that none is longer than the Returns
+// section's MaxLineLength (comments are not counted; a single longer token stands alone).
 class TLineRebreaker : public TBufferedTokenProcessor {
  public:
-  TLineRebreaker() {
-  }
-  bool GetIsEnabled() override { return false; }
+  int LineLength = 1;
+  bool AfterBreak = true;
+
+  void OnFileStart() override;
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TLineRebreaker"; }
+
+ private:
+  int maxLineLength_ = 90;
 };
 
 }  // namespace plexor

@@ -3,12 +3,12 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Obfuscation: joins the lines, turning each line break into a space or dropping it
+// beside white space; a "//" comment keeps the line break that ends it.
 class TLineUnbreaker : public TBufferedTokenProcessor {
  public:
-  TLineUnbreaker() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TLineUnbreaker"; }
 };
 

@@ -3,12 +3,12 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Obfuscation: removes the white space at the start of every line.
 class TRemoveIndent : public TBufferedTokenProcessor {
  public:
-  TRemoveIndent() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TRemoveIndent"; }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWhiteSpaceEater : public TBufferedTokenProcessor {
+// Obfuscation: shrinks every run of white space to one space.
+class TWhiteSpaceEater : public TTokenProcessor {
  public:
-  TWhiteSpaceEater() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWhiteSpaceEater"; }
 };
 

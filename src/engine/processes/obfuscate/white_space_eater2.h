@@ -3,13 +3,16 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Obfuscation: removes the white space after a token wherever the compiler does not
+// need it to tell the neighbours apart.
 class TWhiteSpaceEater2 : public TBufferedTokenProcessor {
  public:
-  TWhiteSpaceEater2() {
-  }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWhiteSpaceEater2"; }
+
+  static bool NeedSpaceBetween(const TToken& before, const TToken& after);
+  static bool OnlyOneText(const TToken& before, const TToken& after);
 };
 
 }  // namespace plexor

@@ -1,18 +1,38 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
+#include "engine/settings/settings_types.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TBlockStyles : public TBufferedTokenProcessor {
+// The user's choice of a line break, or none, after block headers, statement labels and
+// between "end" and "else".
+class TBlockStyles : public TLineBreakProcess {
  public:
   TBlockStyles() {
     FormatFlags.Include(eAddReturn);
     FormatFlags.Include(eRemoveReturn);
     FormatFlags.Include(eBlockStyle);
   }
-  bool GetIsEnabled() override { return false; }
+  bool GetIsEnabled() override;
+  void OnFileStart() override;
+  TokenPtr ProcessToken(TokenPtr token) override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TBlockStyles"; }
+
+ private:
+  TBlockNewLineStyle GetStyle(const TToken& token);
+  void EnsureReturnAfter();
+  void NoReturnAfter();
+
+  TBlockNewLineStyle Block = eLeave;
+  TBlockNewLineStyle BlockBegin = eLeave;
+  TBlockNewLineStyle Label = eLeave;
+  TBlockNewLineStyle LabelBegin = eLeave;
+  TBlockNewLineStyle EndElse = eLeave;
+  // The words of the last two solid tokens handed on: the colon of "on E: Exception" is no label.
+  TWord LastWord = wUnknown;
+  TWord WordBeforeLast = wUnknown;
 };
 
 }  // namespace plexor

@@ -1,16 +1,37 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TNoReturnAfter : public TBufferedTokenProcessor {
+// Removes line breaks after tokens where a break is bad.
+class TNoReturnAfter : public TLineBreakProcess {
  public:
-  TNoReturnAfter() {
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TNoReturnAfter() { FormatFlags.Include(eRemoveReturn); }
+  bool GetIsEnabled() override;
+  void OnFileStart() override;
+  TokenPtr ProcessToken(TokenPtr token) override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TNoReturnAfter"; }
+
+ private:
+  bool NeedsNoReturn(const TToken& token);
+  bool NoDeclarationBefore() const { return !HasLast || !Declarations.Contains(LastWord); }
+  bool NoSemiColonBefore() const { return !HasLast || LastType != ttSemiColon; }
+  bool CommentBefore() const { return HasLast && LastType == ttComment; }
+
+  // The last token seen that is neither white space nor a return, as copies of what the
+  // rules read: a handed-on token may already be freed by the writer.
+  bool HasLast = false;
+  TTokenType LastType = ttUnknown;
+  TWord LastWord = wUnknown;
+  bool LastIsSlashComment = false;
+
+  bool RemoveBadReturns = true;
+  bool RemoveExpressionReturns = false;
+  bool RemoveVarReturns = true;
+  bool RemoveProcedureDefReturns = false;
+  bool NoReturnsInProperty = true;
 };
 
 }  // namespace plexor

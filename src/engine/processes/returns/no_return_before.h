@@ -1,16 +1,29 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include <string>
+
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TNoReturnBefore : public TBufferedTokenProcessor {
+// Joins a line to the one before when it starts with a token that cannot start a line.
+class TNoReturnBefore : public TLineBreakProcess {
  public:
-  TNoReturnBefore() {
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TNoReturnBefore() { FormatFlags.Include(eRemoveReturn); }
+  bool GetIsEnabled() override;
+  void OnFileStart() override;
+  TokenPtr ProcessToken(TokenPtr token) override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TNoReturnBefore"; }
+
+ private:
+  static bool NoReturnBefore(const TToken& token);
+
+  // False right after a "//" comment. Kept from every token handed on, also those this
+  // process passes over, so the line break that ends such a comment is never removed.
+  bool CommentFlag = true;
+  // The text of the last token handed on (not a reference: the writer may have freed it).
+  std::string LastText;
 };
 
 }  // namespace plexor

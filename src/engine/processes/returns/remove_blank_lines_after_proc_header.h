@@ -1,15 +1,15 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TRemoveBlankLinesAfterProcHeader : public TBufferedTokenProcessor {
+// Removes blank lines between a procedure heading and its declarations or body.
+class TRemoveBlankLinesAfterProcHeader : public TLineBreakProcess {
  public:
-  TRemoveBlankLinesAfterProcHeader() {
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TRemoveBlankLinesAfterProcHeader() { FormatFlags.Include(eRemoveReturn); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TRemoveBlankLinesAfterProcHeader"; }
 };
 

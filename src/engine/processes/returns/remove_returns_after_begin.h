@@ -1,15 +1,15 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TRemoveReturnsAfterBegin : public TBufferedTokenProcessor {
+// Removes blank lines after the "begin" of a procedure body.
+class TRemoveReturnsAfterBegin : public TLineBreakProcess {
  public:
-  TRemoveReturnsAfterBegin() {
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TRemoveReturnsAfterBegin() { FormatFlags.Include(eRemoveReturn); }
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TRemoveReturnsAfterBegin"; }
 };
 

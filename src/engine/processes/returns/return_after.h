@@ -1,16 +1,20 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TReturnAfter : public TBufferedTokenProcessor {
+// Adds a line break, and a blank line, after tokens that should end a line.
+class TReturnAfter : public TLineBreakProcess {
  public:
-  TReturnAfter() {
-    FormatFlags.Include(eAddReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TReturnAfter() { FormatFlags.Include(eAddReturn); }
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TReturnAfter"; }
+
+ private:
+  bool NeedsReturn(const TToken& t, const TToken& n);
+  static bool NeedsBlankLine(const TToken& t, const TToken& n);
+  bool SemicolonHasReturn(const TToken& t);
 };
 
 }  // namespace plexor

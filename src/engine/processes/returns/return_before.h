@@ -1,16 +1,24 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/returns/line_break_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TReturnBefore : public TBufferedTokenProcessor {
+// Adds a line break, and a blank line, before tokens that should start a line.
+class TReturnBefore : public TLineBreakProcess {
  public:
-  TReturnBefore() {
-    FormatFlags.Include(eAddReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TReturnBefore() { FormatFlags.Include(eAddReturn); }
+  bool GetIsEnabled() override;
+  void OnFileStart() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TReturnBefore"; }
+
+ private:
+  static bool NeedsReturn(const TToken& a, const TToken& s);
+  static bool NeedsBlankLine(const TToken& a, const TToken& s);
+  void AddReturn();
+
+  // A blank line lies between the last solid token and here (comments do not clear it).
+  bool BlankLine = false;
 };
 
 }  // namespace plexor

@@ -3,15 +3,20 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// No blank or line break after opening brackets, dots, prefix operators and a name that
+// its argument list follows, unless a comment comes next.
 class TNoSpaceAfter : public TBufferedTokenProcessor {
  public:
-  TNoSpaceAfter() {
-    FormatFlags.Include(eRemoveSpace);
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TNoSpaceAfter();
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TNoSpaceAfter"; }
+
+  bool NeedsNoSpace(const TToken& token);
+
+ private:
+  bool spaceBeforeClassHeritage_ = false;
 };
 
 }  // namespace plexor

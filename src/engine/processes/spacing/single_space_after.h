@@ -3,16 +3,21 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Exactly one space after separators, assignments, operators and the keywords that
+// introduce an expression; never a trailing blank before a line break or a comment.
 class TSingleSpaceAfter : public TBufferedTokenProcessor {
  public:
-  TSingleSpaceAfter() {
-    FormatFlags.Include(eAddSpace);
-    FormatFlags.Include(eRemoveSpace);
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TSingleSpaceAfter();
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TSingleSpaceAfter"; }
+
+  bool NeedsSingleSpace(const TToken& token);
+  void SingleSpaceNext();
+
+ private:
+  bool spaceBeforeClassHeritage_ = false;
 };
 
 }  // namespace plexor

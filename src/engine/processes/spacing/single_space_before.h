@@ -3,16 +3,16 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// Exactly one space before operators, directives and the words that read as operators.
+// It looks two tokens ahead: the blank between the next token and the one after it.
 class TSingleSpaceBefore : public TBufferedTokenProcessor {
  public:
-  TSingleSpaceBefore() {
-    FormatFlags.Include(eAddSpace);
-    FormatFlags.Include(eRemoveSpace);
-    FormatFlags.Include(eRemoveReturn);
-  }
-  bool GetIsEnabled() override { return false; }
+  TSingleSpaceBefore();
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TSingleSpaceBefore"; }
+
+  static bool NeedsSpaceBefore(const TToken& token);
 };
 
 }  // namespace plexor

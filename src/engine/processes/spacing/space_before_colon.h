@@ -3,15 +3,16 @@
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
+// The configured number of blanks before each colon, chosen by the colon's context
+// (parameter, function result, variable, class field, case label, statement label).
 class TSpaceBeforeColon : public TBufferedTokenProcessor {
  public:
-  TSpaceBeforeColon() {
-    FormatFlags.Include(eAddSpace);
-    FormatFlags.Include(eRemoveSpace);
-  }
-  bool GetIsEnabled() override { return false; }
+  TSpaceBeforeColon();
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TSpaceBeforeColon"; }
+
+  int SpacesBefore(const TToken& colon);
 };
 
 }  // namespace plexor

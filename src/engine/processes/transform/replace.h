@@ -1,16 +1,23 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/framework/token_processor.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TReplace : public TBufferedTokenProcessor {
+// Replaces whole identifiers by the text the Replace list pairs them with.
+class TReplace : public TTokenProcessor {
  public:
-  TReplace() {
-    FormatFlags.Include(eFindReplace);
-  }
-  bool GetIsEnabled() override { return false; }
+  TReplace();
+
+  int ChangeCount = 0;
+
+  void OnRunStart() override;
+  void FinalSummary() override;
+  bool GetIsEnabled() override;
+  bool IsTokenInContext(const TToken& token) override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TReplace"; }
+
+  void FixToken(TToken* token);
 };
 
 }  // namespace plexor

@@ -1,0 +1,61 @@
+#include "engine/convert/code_writer.h"
+
+#include "engine/framework/engine_error.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+void TCodeWriter::WriteOut(const std::string& text) {
+  if (text.size() == 1 && text[0] == '\0') return;
+  OutputText += text;
+  Closed = false;
+}
+
+void TCodeWriter::WriteOut(const TToken& token) {
+  WriteOut(token.SourceCode);
+  ++TokenCount;
+}
+
+bool TCodeWriter::DoNextToken() {
+  TokenPtr token = TokenSource->GetNextToken();
+  Assert(token != nullptr, "TCodeWriter.DoNextToken: no token");
+  const bool more = token->TokenType != ttEOF;
+  if (more) WriteOut(*token);
+  token.reset();
+  if (TokenCount > TokenLimit)
+    throw EngineError("Too many tokens (" + std::to_string(TokenLimit) + ") in file " +
+                      TokenSource->OriginalFileName() + " Suspected program error. " +
+                      "If you are parsing large input files, raise the limit.");
+  return more;
+}
+
+void TCodeWriter::WriteAll() {
+  Assert(TokenSource != nullptr, "TCodeWriter.WriteAll: no token source");
+  TokenCount = 0;
+  while (DoNextToken()) {
+  }
+}
+
+void TCodeWriter::BeforeWrite() {
+  std::size_t end = OutputText.size();
+  while (end > 0 && static_cast<unsigned char>(OutputText[end - 1]) <= ' ') --end;
+  OutputText.resize(end);
+  Assert(TokenSource != nullptr, "TCodeWriter.BeforeWrite: no token source");
+  Assert(TokenSource->Settings != nullptr, "TCodeWriter.BeforeWrite: no settings");
+  // The unit's own line-break style, as the converter set it for this unit.
+  const std::string& lineBreak = UnitLineBreak();
+  for (int i = 0; i < TokenSource->Settings->Returns().NumReturnsAfterFinalEnd; ++i)
+    OutputText += lineBreak;
+  if (!ByteOrderMark.empty()) OutputText.insert(0, ByteOrderMark);
+}
+
+void TCodeWriter::Discard() {
+  OutputText.clear();
+  Closed = true;
+}
+
+void TCodeWriter::Close() {
+  throw EngineError(std::string(ClassName()) + " must override TCodeWriter.Close");
+}
+
+}  // namespace plexor

@@ -1,0 +1,150 @@
+#include "engine/convert/converter.h"
+
+#include <exception>
+
+#include "engine/framework/engine_error.h"
+#include "engine/settings/settings.h"
+#include "engine/tokens/token.h"
+
+namespace plexor {
+
+TConverter::TConverter()
+    : Pipeline(std::make_unique<TTokenProcessPipeline>()),
+      Log(std::make_unique<TLog>()),
+      Tokeniser(std::make_unique<TTokeniser>()) {}
+
+// Members go in the order reader, writer, tokeniser, log, pipeline (reverse declaration).
+TConverter::~TConverter() = default;
+
+void TConverter::Init() {
+  Reader = CreateReader();
+  Assert(Reader != nullptr, std::string(ClassName()) + ": CreateReader returned no reader");
+  Writer = CreateWriter();
+  Assert(Writer != nullptr, std::string(ClassName()) + ": CreateWriter returned no writer");
+
+  Pipeline->SetLog(Log.get());
+  Pipeline->SetOnLogWarning([this](const std::string& text) { SendStatusMessage(text); });
+  TStringProc fileName = [this] { return OriginalFileName(); };
+  Tokeniser->SetGetFileName(fileName);
+  Pipeline->SetGetFileName(fileName);
+  Tokeniser->SetReader(Reader.get());
+  Tokeniser->SetLog(Log.get());
+  Pipeline->SetTokenSource(Tokeniser.get());
+  Writer->SetTokenSource(Pipeline.get());
+}
+
+std::string TConverter::OriginalFileName() {
+  throw EngineError(std::string(ClassName()) + " Must override TCOnverter.OriginalFileName");
+}
+std::unique_ptr<TCodeReader> TConverter::CreateReader() {
+  throw EngineError(std::string(ClassName()) + " Must override TConverter.CreateReader");
+}
+std::unique_ptr<TCodeWriter> TConverter::CreateWriter() {
+  throw EngineError(std::string(ClassName()) + " Must override TCOnverter.CreateWriter");
+}
+void TConverter::Convert() {
+  throw EngineError(std::string(ClassName()) + " Must override TCOnverter.Convert");
+}
+
+void TConverter::SetSettings(TSettings* settings) {
+  Settings = settings;
+  Pipeline->SetSettings(settings);
+  Tokeniser->SetSettings(settings);
+  Log->SetSettings(settings);
+}
+
+void TConverter::SendStatusMessage(const std::string& text) {
+  if (OnStatusMessage) OnStatusMessage(text);
+}
+
+void TConverter::SendErrorMessage(const std::string& text) {
+  if (OnErrorMessage)
+    OnErrorMessage(text);
+  else
+    SendStatusMessage(text);
+}
+
+void TConverter::DoShowMessage(const std::string& text) {
+  if (GuiMessages && OnShowMessage)
+    OnShowMessage(text);
+  else
+    SendStatusMessage(text);
+}
+
+void TConverter::OnRunStart() {
+  Assert(Tokeniser != nullptr, "TConverter.OnRunStart: no tokeniser");
+  Assert(Pipeline != nullptr, "TConverter.OnRunStart: no pipeline");
+  Tokeniser->OnRunStart();
+  Pipeline->OnRunStart();
+}
+
+void TConverter::OnFileStart() {
+  Assert(Tokeniser != nullptr, "TConverter.OnFileStart: no tokeniser");
+  Assert(Pipeline != nullptr, "TConverter.OnFileStart: no pipeline");
+  Tokeniser->OnFileStart();
+  Pipeline->OnFileStart();
+}
+
+void TConverter::OnFileEnd() {
+  Assert(Tokeniser != nullptr, "TConverter.OnFileEnd: no tokeniser");
+  Assert(Pipeline != nullptr, "TConverter.OnFileEnd: no pipeline");
+  Tokeniser->OnFileEnd();
+  Pipeline->OnFileEnd();
+}
+
+void TConverter::FlushConverter() {
+  Reader->Clear();
+  Pipeline->Flush();
+  Writer->Close();
+}
+
+std::string TConverter::LineBreakFor(const std::string& source, TSettings& settings) {
+  if (!settings.Obfuscate().Enabled) {
+    if (settings.Returns().ReturnChars == rcLinefeed) return "\n";
+    if (settings.Returns().ReturnChars == rcCrLf) return "\r\n";
+  }
+  return DetectLineBreak(source);
+}
+
+bool TConverter::DoConvertUnit() {
+  Assert(Settings != nullptr, "TConverter.DoConvertUnit: no settings");
+  Assert(Reader != nullptr && Writer != nullptr,
+         std::string(ClassName()) + ": the converter was not initialised");
+  try {
+    Writer->Clear();
+    // The text is read before the tokens start, so that new line breaks take its style.
+    if (!Reader->SourceRead) Reader->ReadFromSource();
+    SetUnitLineBreak(LineBreakFor(Reader->Source, *Settings));
+    Writer->ByteOrderMark = Reader->ByteOrderMark;
+    OnFileStart();
+    Writer->WriteAll();
+    FlushConverter();
+    OnFileEnd();
+    return true;
+  } catch (const std::exception& e) {
+    // Nothing of this unit may reach its destination, and nothing of it may be left in
+    // the reader or the look-ahead buffers for the next unit.
+    Writer->Discard();
+    Reader->Clear();
+    try {
+      Pipeline->Flush();
+    } catch (const std::exception&) {
+    }
+    Tokeniser->TokenCount = 0;
+    ++FailedCount;
+    SendErrorMessage(std::string("Could not convert the unit: ") + e.what());
+    return false;
+  }
+}
+
+void TConverter::FinalSummary() {
+  const std::string text = (Aborted ? "Aborted after " : "Finished processing ") +
+                           std::to_string(FileCount) + " files";
+  SendStatusMessage(text);
+  Tokeniser->FinalSummary();
+  Pipeline->FinalSummary();
+  Log->EmptyLine();
+  Log->LogPriorityMessage(text);
+}
+
+}  // namespace plexor

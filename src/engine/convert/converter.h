@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/convert/code_writer.h"
+#include "engine/framework/callbacks.h"
+#include "engine/log/log.h"
+#include "engine/process_pipeline.h"
+#include "engine/tokens/code_reader.h"
+#include "engine/tokens/tokeniser.h"
+
+namespace plexor {
+
+class TSettings;
+
+// One complete conversion engine: reader, tokeniser, the process chain, writer and log.
+// Subclasses say where the text comes from and goes to (CreateReader, CreateWriter), what
+// the current file is called and what a run is. Every subclass constructor ends with Init(),
+// which creates the reader and writer through the subclass's overrides and wires everything.
+//
+// A converter keeps all its state in itself (the unit's line-break style is per thread), so
+// several converters may run on several threads, one converter each.
+class TConverter {
+ public:
+  TConverter();
+  virtual ~TConverter();
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+
+  std::unique_ptr<TTokenProcessPipeline> Pipeline;
+  std::unique_ptr<TLog> Log;
+  std::unique_ptr<TTokeniser> Tokeniser;
+  std::unique_ptr<TCodeWriter> Writer;
+  std::unique_ptr<TCodeReader> Reader;
+  TSettings* Settings = nullptr;  // not owned
+
+  bool YesToAll = false;
+  // When true, DoShowMessage goes to OnShowMessage (the front end's message box);
+  // otherwise, or without one, it becomes a status message.
+  bool GuiMessages = true;
+  bool Aborted = false;
+  int FileCount = 0;
+  // Units of this run whose conversion failed ("Could not convert the unit: ").
+  int FailedCount = 0;
+
+  // Progress, warnings and failures.
+  TStatusMessageProc OnStatusMessage;
+  // Problems with the request itself, and the context's nesting-level message.
+  TStatusMessageProc OnShowMessage;
+  // Errors the user must see even when progress is hidden; status messages without it.
+  TStatusMessageProc OnErrorMessage;
+
+  virtual std::string OriginalFileName();
+  virtual std::unique_ptr<TCodeReader> CreateReader();
+  virtual std::unique_ptr<TCodeWriter> CreateWriter();
+  virtual void Convert();
+  virtual const char* ClassName() const { return "TConverter"; }
+
+  void SetSettings(TSettings* settings);
+  void SendStatusMessage(const std::string& text);
+  void SendErrorMessage(const std::string& text);
+  void DoShowMessage(const std::string& text);
+  void OnRunStart();
+  void OnFileStart();
+  void OnFileEnd();
+  void FlushConverter();
+  // Converts the unit the reader and writer are set up for. False when it failed: then
+  // nothing was delivered and the failure was reported.
+  bool DoConvertUnit();
+  void FinalSummary();
+
+  // The line break new returns and the final line breaks of a unit take: the text's own
+  // first line break, unless the Returns section's ReturnChars asks for one.
+  static std::string LineBreakFor(const std::string& source, TSettings& settings);
+
+ protected:
+  void Init();
+};
+
+}  // namespace plexor

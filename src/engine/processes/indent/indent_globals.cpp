@@ -1,0 +1,37 @@
+#include "engine/processes/indent/indent_globals.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TIndentGlobals::GetIsEnabled() {
+  return !Settings->Obfuscate().Enabled && Settings->Indent().IndentGlobals;
+}
+
+TokenPtr TIndentGlobals::OnProcessToken(TokenPtr token) {
+  TToken* next = BufferTokens(0);
+  if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
+  return token;
+}
+
+bool TIndentGlobals::NeedsIndent(const TToken& token) {
+  return token.GetFirstTokenOnLine() && token.DeclarationSection != dsNotInDeclaration &&
+         token.ProcedureSection == psNotInProcedure && token.StructuredType == stNotInStructuredType &&
+         CommentRule(token, IndentSettings().KeepCommentsWithCodeInGlobals);
+}
+
+int TIndentGlobals::GetDesiredIndent(const TToken& token) {
+  int level;
+  if ((token.Word == wConst || token.Word == wOut || token.Word == wVar) && token.RoundBracketLevel > 0 &&
+      token.RHSEquals)
+    level = 2;  // a parameter of a procedural type being declared
+  else if (Declarations.Contains(token.Word) || SectionWords.Contains(token.Word))
+    level = 0;
+  else if (token.Word == wEnd && token.GetNestingLevel() == 0)
+    level = 0;
+  else
+    level = (token.IsRunOnLIne() && token.RecordNestingLevel == 0) ? 2 : 1;
+  return IndentSettings().SpacesForIndentLevel(level + token.RecordNestingLevel);
+}
+
+}  // namespace plexor

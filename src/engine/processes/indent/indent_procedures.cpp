@@ -1,0 +1,60 @@
+#include "engine/processes/indent/indent_procedures.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TIndentProcedures::GetIsEnabled() {
+  return !Settings->Obfuscate().Enabled && Settings->Indent().IndentProcedures;
+}
+
+TokenPtr TIndentProcedures::OnProcessToken(TokenPtr token) {
+  TToken* next = BufferTokens(0);
+  if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
+  return token;
+}
+
+bool TIndentProcedures::IsInProc(const TToken& token) {
+  return token.ProcedureSection != psNotInProcedure && token.StructuredType == stNotInStructuredType;
+}
+
+bool TIndentProcedures::NeedsIndent(const TToken& token) {
+  return IsInProc(token) && token.GetFirstTokenOnLine() &&
+         CommentRule(token, IndentSettings().KeepCommentsWithCodeInProcs);
+}
+
+int TIndentProcedures::GetDesiredIndent(const TToken& token) {
+  int level = 0;
+  switch (token.ProcedureSection) {
+    case psProcedureDefinition:
+    case psProcedureDirectives:
+      level = token.ProcedureNestingLevel;
+      // Continuation lines of the heading of a procedure without a body.
+      if (!ProcedureWords.Contains(token.Word) && level == 0) level = 1;
+      break;
+    case psProcedureDeclarations:
+      level = token.ProcedureNestingLevel;
+      if (Declarations.Contains(token.Word)) --level;
+      if (token.IsRunOnLIne() && token.RecordNestingLevel == 0) ++level;
+      level += token.RecordNestingLevel;
+      level += token.RecordCaseCount;
+      if (token.RecordCaseCount > 0 && token.Word == wCase) --level;
+      break;
+    case psProcedureBody:
+      level = token.GetNestingLevel() + token.ProcedureNestingLevel - 1;
+      if (token.Word == wExcept || token.Word == wFinally || OutdentWords.Contains(token.Word)) --level;
+      if (token.TokenType == ttOpenBracket && !token.RHSAnything()) --level;
+      if (token.IsRunOnLIne()) ++level;
+      break;
+    default:
+      level = 0;
+      break;
+  }
+  TSetIndent& indent = IndentSettings();
+  int spaces = indent.SpacesForIndentLevel(level);
+  if ((token.Word == wBegin || token.Word == wEnd) && spaces > 0 && indent.IndentBeginEnd)
+    spaces += indent.IndentbeginEndSpaces;
+  return spaces;
+}
+
+}  // namespace plexor

@@ -1,0 +1,27 @@
+#include "engine/processes/obfuscate/comment_breaker.h"
+
+namespace plexor {
+
+bool TCommentBreaker::IsTokenInContext(const TToken& token) { return token.TokenType == ttComment; }
+
+TokenPtr TCommentBreaker::OnProcessToken(TokenPtr token) {
+  // The unit's own line break is the split point; a lone line feed in a file of
+  // carriage-return pairs stays inside the comment.
+  const std::string& lineBreak = UnitLineBreak();
+  const std::size_t pos = token->SourceCode.find(lineBreak);
+  if (pos == std::string::npos) return token;
+
+  std::string rest = token->SourceCode.substr(pos + lineBreak.size());
+  token->SourceCode.resize(pos);
+  InsertTokenInBuffer(0, NewReturnToken());
+  if (!rest.empty()) {
+    // The remainder comes through here again and is split further if it still spans lines.
+    TokenPtr piece = NewToken(ttComment);
+    piece->SourceCode = std::move(rest);
+    piece->CopyContextFrom(*token);
+    InsertTokenInBuffer(1, std::move(piece));
+  }
+  return token;
+}
+
+}  // namespace plexor

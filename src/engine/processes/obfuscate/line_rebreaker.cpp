@@ -1,0 +1,41 @@
+#include "engine/processes/obfuscate/line_rebreaker.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+void TLineRebreaker::OnFileStart() {
+  TBufferedTokenProcessor::OnFileStart();
+  LineLength = 1;
+  AfterBreak = true;
+}
+
+bool TLineRebreaker::GetIsEnabled() {
+  if (!Settings) return false;
+  maxLineLength_ = Settings->Returns().MaxLineLength;
+  return Settings->Obfuscate().Enabled && Settings->Returns().RebreakLines;
+}
+
+bool TLineRebreaker::IsTokenInContext(const TToken& token) { return token.TokenType != ttComment; }
+
+TokenPtr TLineRebreaker::OnProcessToken(TokenPtr token) {
+  if (token->TokenType == ttReturn) {
+    LineLength = 1;
+    AfterBreak = true;
+    return token;
+  }
+  const int length = static_cast<int>(token->SourceCode.size());
+  if (length + LineLength > maxLineLength_ && !AfterBreak) {
+    // The token comes through again first on the new line, where AfterBreak lets it stay.
+    token->SolidTokenOnLineIndex = 1;
+    AddTokenToFrontOfBuffer(std::move(token));
+    LineLength = 0;
+    AfterBreak = true;
+    return NewReturnToken();
+  }
+  LineLength += length;
+  if (token->TokenType != ttWhiteSpace) AfterBreak = false;
+  return token;
+}
+
+}  // namespace plexor

@@ -1,0 +1,20 @@
+#include "engine/processes/obfuscate/white_space_eater.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TWhiteSpaceEater::GetIsEnabled() {
+  return Settings && Settings->Obfuscate().Enabled && Settings->Obfuscate().RemoveWhiteSpace;
+}
+
+bool TWhiteSpaceEater::IsTokenInContext(const TToken& token) {
+  return token.TokenType == ttWhiteSpace;
+}
+
+TokenPtr TWhiteSpaceEater::OnProcessToken(TokenPtr token) {
+  token->SourceCode = " ";
+  return token;
+}
+
+}  // namespace plexor

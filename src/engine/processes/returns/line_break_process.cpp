@@ -1,0 +1,67 @@
+#include "engine/processes/returns/line_break_process.h"
+
+#include <string>
+
+#include "engine/framework/engine_error.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+namespace {
+
+bool IsNameByte(unsigned char c) { return IsLetterByte(c) || IsDigitByte(c) || c == '_'; }
+
+}  // namespace
+
+bool TextsWouldJoin(std::string_view left, std::string_view right) {
+  if (left.empty() || right.empty()) return false;
+  const unsigned char l = static_cast<unsigned char>(left.back());
+  const unsigned char r = static_cast<unsigned char>(right.front());
+  if (IsNameByte(l) && IsNameByte(r)) return true;
+  if (IsDigitByte(l) && r == '.') return true;
+  // Symbol pairs that read as one token, open a comment or merge two string literals.
+  static constexpr std::string_view pairs[] = {":=", "<>", "<=", ">=", "..", "(.", ".)", "(*", "*)",
+                                               "//", "**", "+=", "-=", "*=", "/=", "@@", "''", "'#"};
+  for (std::string_view p : pairs)
+    if (p[0] == static_cast<char>(l) && p[1] == static_cast<char>(r)) return true;
+  return false;
+}
+
+bool TLineBreakProcess::Clarifying() {
+  Assert(Settings != nullptr, std::string("No settings in ") + ClassName());
+  return !Settings->Obfuscate().Enabled;
+}
+
+TSetReturns& TLineBreakProcess::ReturnsSettings() {
+  Assert(Settings != nullptr, std::string("No settings in ") + ClassName());
+  return Settings->Returns();
+}
+
+TToken* TLineBreakProcess::TokenFrom(int start, const TTokenTypeSet& skip, int* at) {
+  for (int i = 0;; ++i) {
+    TToken* t = BufferTokens(i);
+    if (t->TokenType == ttEOF || (i >= start && !skip.Contains(t->TokenType))) {
+      if (at) *at = i;
+      return t;
+    }
+  }
+}
+
+int TLineBreakProcess::RunEnd() {
+  int end = 0;
+  TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace}, &end);
+  return end;
+}
+
+void TLineBreakProcess::KeepOneReturnOfRun() {
+  bool kept = false;
+  for (int i = RunEnd() - 1; i >= 0; --i) {
+    if (Buffer[static_cast<std::size_t>(i)]->TokenType != ttReturn) continue;
+    if (!kept)
+      kept = true;  // the one nearest the next token stays
+    else
+      RemoveBufferToken(i);
+  }
+}
+
+}  // namespace plexor

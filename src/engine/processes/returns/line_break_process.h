@@ -1,0 +1,33 @@
+#pragma once
+#include <string_view>
+
+#include "engine/framework/buffered_token_processor.h"
+
+namespace plexor {
+
+class TSetReturns;
+
+// True when `left` written directly before `right` would read back as other tokens: two
+// words, a word and a number, or two symbols that pair up (":" "=", "/" "/", "(" "*", ...).
+bool TextsWouldJoin(std::string_view left, std::string_view right);
+
+// The look-ahead and line-break helpers that the return and blank-line processes share.
+class TLineBreakProcess : public TBufferedTokenProcessor {
+ public:
+  const char* ClassName() const override { return "TLineBreakProcess"; }
+
+ protected:
+  // True when the run is in clarify mode (the settings must be there).
+  bool Clarifying();
+  TSetReturns& ReturnsSettings();
+
+  // The first buffered token at or after `start` whose type is not in `skip`. Never reads
+  // beyond an end-of-file token: one met on the way is the answer. `at` gets its index.
+  TToken* TokenFrom(int start, const TTokenTypeSet& skip, int* at = nullptr);
+  // Index of the first buffered token that is neither a return nor white space.
+  int RunEnd();
+  // Of the returns between here and RunEnd, keeps the last and frees the others.
+  void KeepOneReturnOfRun();
+};
+
+}  // namespace plexor

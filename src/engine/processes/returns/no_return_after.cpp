@@ -1,0 +1,95 @@
+#include "engine/processes/returns/no_return_after.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TNoReturnAfter::GetIsEnabled() {
+  if (!Clarifying()) return false;
+  const TSetReturns& r = ReturnsSettings();
+  RemoveBadReturns = r.RemoveBadReturns;
+  RemoveExpressionReturns = r.RemoveExpressionReturns;
+  RemoveVarReturns = r.RemoveVarReturns;
+  RemoveProcedureDefReturns = r.RemoveProcedureDefReturns;
+  NoReturnsInProperty = r.NoReturnsInProperty;
+  return true;
+}
+
+void TNoReturnAfter::OnFileStart() {
+  TLineBreakProcess::OnFileStart();
+  HasLast = false;
+  LastType = ttUnknown;
+  LastWord = wUnknown;
+  LastIsSlashComment = false;
+}
+
+TokenPtr TNoReturnAfter::ProcessToken(TokenPtr token) {
+  // Remembered from every token, also those this process passes over.
+  if (token && token->TokenType != ttReturn && token->TokenType != ttWhiteSpace) {
+    HasLast = true;
+    LastType = token->TokenType;
+    LastWord = token->Word;
+    LastIsSlashComment = token->TokenType == ttComment && token->CommentStyle == eDoubleSlash;
+  }
+  return TLineBreakProcess::ProcessToken(std::move(token));
+}
+
+bool TNoReturnAfter::IsTokenInContext(const TToken& token) { return NeedsNoReturn(token); }
+
+bool TNoReturnAfter::NeedsNoReturn(const TToken& t) {
+  if (t.TokenType == ttEOF) return false;
+  // The line break that ends a "//" comment always stays.
+  if (t.TokenType == ttComment && t.CommentStyle == eDoubleSlash) return false;
+  if (t.TokenType == ttWhiteSpace && LastIsSlashComment) return false;
+
+  if (RemoveBadReturns) {
+    static constexpr TWordSet headingWords{wConstructor, wDestructor, wFunction, wProcedure, wProperty};
+    if (headingWords.Contains(t.Word)) return true;
+    // Label and case-label colons in code keep a following break.
+    if (t.TokenType == ttColon && !(t.ProcedureSection == psProcedureBody && t.RoundBracketLevel == 0))
+      return true;
+    if (t.Word == wAbsolute && t.DeclarationSection == dsVar) return true;
+    const bool inPropertyOfType = t.StructuredType != stNotInStructuredType && t.InProperty;
+    if (inPropertyOfType && (t.Word == wDefault || t.SquareBracketLevel > 0) &&
+        TokenFrom(0, NotSolidTokens)->TokenType != ttSemiColon)
+      return true;
+    if (t.ProcedureSection == psProcedureDefinition && t.RoundBracketLevel > 0 &&
+        (t.Word == wConst || t.Word == wVar))
+      return true;
+    if (t.ProcedureSection == psProcedureBody && t.Word == wIf) return true;
+  }
+  if (t.TokenType == ttComment) return false;
+
+  const TToken& n = *TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace});
+  if (n.TokenType == ttComment || CommentBefore()) return false;
+  if (RemoveExpressionReturns && t.InExpression() && n.InExpression()) return true;
+  if (RemoveVarReturns && t.TokenType != ttSemiColon && !Declarations.Contains(t.Word) && t.InVarList() &&
+      NoDeclarationBefore() && NoSemiColonBefore() && n.InVarList())
+    return true;
+  if (RemoveProcedureDefReturns && t.InProcedureParamList()) return true;
+  if (NoReturnsInProperty && t.TokenType != ttSemiColon && t.InProperty) return true;
+  return false;
+}
+
+TokenPtr TNoReturnAfter::OnProcessToken(TokenPtr token) {
+  // Blanks stay, line breaks go, up to the next token that is neither.
+  bool removed = false;
+  int i = 0;
+  for (;;) {
+    const TToken* t = BufferTokens(i);
+    if (t->TokenType == ttReturn) {
+      RemoveBufferToken(i);
+      removed = true;
+    } else if (t->TokenType == ttWhiteSpace) {
+      ++i;
+    } else {
+      break;
+    }
+  }
+  // The neighbours would read as one token: one space stays.
+  if (removed && i == 0 && TextsWouldJoin(token->SourceCode, BufferTokens(0)->SourceCode))
+    AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
+  return token;
+}
+
+}  // namespace plexor

@@ -1,0 +1,54 @@
+#include "engine/processes/returns/no_return_before.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TNoReturnBefore::GetIsEnabled() { return Clarifying() && ReturnsSettings().RemoveBadReturns; }
+
+void TNoReturnBefore::OnFileStart() {
+  TLineBreakProcess::OnFileStart();
+  CommentFlag = true;
+  LastText.clear();
+}
+
+TokenPtr TNoReturnBefore::ProcessToken(TokenPtr token) {
+  token = TLineBreakProcess::ProcessToken(std::move(token));
+  if (token) {
+    if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash)
+      CommentFlag = false;
+    else if (token->TokenType != ttReturn)
+      CommentFlag = true;
+    if (!token->SourceCode.empty()) LastText = token->SourceCode;
+  }
+  return token;
+}
+
+bool TNoReturnBefore::IsTokenInContext(const TToken& token) {
+  return token.TokenType == ttReturn && CommentFlag;
+}
+
+bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
+  static constexpr TTokenTypeSet types{ttOperator, ttSemiColon, ttColon, ttAssign};
+  if (types.Contains(token.TokenType)) return true;
+  if ((token.Word == wDo || token.Word == wThen) && token.ProcedureSection == psProcedureBody) return true;
+  static constexpr TWordSet typeWords{wClass, wDispinterface, wInterface, wRecord};
+  return token.DeclarationSection == dsType && typeWords.Contains(token.Word) &&
+         (token.ClassDefinitionSection == cdNotInClassDefinition ||
+          token.ClassDefinitionSection == cdHeader);
+}
+
+TokenPtr TNoReturnBefore::OnProcessToken(TokenPtr token) {
+  if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return token;
+  if (TextsWouldJoin(LastText, BufferTokens(0)->SourceCode)) {
+    // The neighbours would read as one token: one space stays.
+    token->TokenType = ttWhiteSpace;
+    token->SourceCode.assign(1, ' ');
+    return token;
+  }
+  // Only this return goes; the next token is handed on as it is.
+  token.reset();
+  return RetrieveToken();
+}
+
+}  // namespace plexor

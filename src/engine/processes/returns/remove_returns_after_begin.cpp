@@ -1,0 +1,19 @@
+#include "engine/processes/returns/remove_returns_after_begin.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TRemoveReturnsAfterBegin::GetIsEnabled() { return Clarifying() && ReturnsSettings().RemoveReturns; }
+
+bool TRemoveReturnsAfterBegin::IsTokenInContext(const TToken& token) {
+  return token.Word == wBegin && token.ProcedureSection == psProcedureBody;
+}
+
+TokenPtr TRemoveReturnsAfterBegin::OnProcessToken(TokenPtr token) {
+  // The run stops at a comment: blank lines after a comment that follows "begin" stay.
+  KeepOneReturnOfRun();
+  return token;
+}
+
+}  // namespace plexor

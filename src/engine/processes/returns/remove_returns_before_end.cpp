@@ -1,0 +1,22 @@
+#include "engine/processes/returns/remove_returns_before_end.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TRemoveReturnsBeforeEnd::GetIsEnabled() { return Clarifying() && ReturnsSettings().RemoveReturns; }
+
+bool TRemoveReturnsBeforeEnd::IsTokenInContext(const TToken& token) {
+  return token.TokenType == ttReturn && token.ProcedureSection == psProcedureBody;
+}
+
+TokenPtr TRemoveReturnsBeforeEnd::OnProcessToken(TokenPtr token) {
+  // The current return stays: exactly one line break before the "end".
+  const int end = RunEnd();
+  if (Buffer[static_cast<std::size_t>(end)]->Word != wEnd) return token;
+  for (int i = end - 1; i >= 0; --i)
+    if (Buffer[static_cast<std::size_t>(i)]->TokenType == ttReturn) RemoveBufferToken(i);
+  return token;
+}
+
+}  // namespace plexor

@@ -1,0 +1,74 @@
+#include "engine/processes/returns/return_after.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TReturnAfter::GetIsEnabled() { return Clarifying() && ReturnsSettings().AddGoodReturns; }
+
+bool TReturnAfter::SemicolonHasReturn(const TToken& t) {
+  // Semicolons inside a procedure heading and between its directives.
+  if (t.ProcedureSection == psProcedureDefinition || t.ProcedureSection == psProcedureDirectives)
+    return false;
+  // Record fields, also inside brackets.
+  if (t.DeclarationSection == dsType && t.StructuredType == stRecord) return true;
+  if (t.RoundBracketLevel > 0) return false;
+  // The semicolon before a property's default directive.
+  if (t.InProperty && TokenFrom(0, NotSolidTokens)->Word == wDefault) return false;
+  return true;
+}
+
+bool TReturnAfter::NeedsReturn(const TToken& t, const TToken& n) {
+  static constexpr TWordSet blockWords{wBegin,          wExcept, wFinalization, wFinally, wInitialization,
+                                       wLabel,          wRepeat, wTry,          wType};
+  static constexpr TWordSet varWords{wConst, wResourcestring, wThreadvar, wVar};
+  if (ReservedWordTokens.Contains(t.TokenType) && blockWords.Contains(t.Word)) return true;
+  if (t.TokenType == ttSemiColon && SemicolonHasReturn(t)) return true;
+  if (varWords.Contains(t.Word) && t.RoundBracketLevel == 0 && t.SquareBracketLevel == 0) return true;
+  // "else if" stays on one line.
+  if (t.Word == wElse && n.Word != wIf) return true;
+  if (t.Word == wOf && t.RHSExpressionWord == wCase) return true;
+  if (t.Word == wEnd && n.TokenType != ttSemiColon && n.TokenType != ttDot && !HintDirectives.Contains(n.Word))
+    return true;
+  if (t.StructuredType == stClass && t.IsClassDirective()) return true;
+  if (t.TokenType == ttComma && t.InExports) return true;
+  if (t.TokenType == ttComma && t.InUsesClause && t.InUsesFileName) return true;
+  // A record type written in a variable declaration.
+  if (t.Word == wRecord && t.RHSColon) return true;
+  // The class heading ends.
+  if (ObjectTypes.Contains(t.StructuredType) && n.StructuredType == t.StructuredType &&
+      (t.ClassDefinitionSection == cdHeader || t.ClassDefinitionSection == cdHeritage) &&
+      AccessSpecifierSections.Contains(n.ClassDefinitionSection))
+    return true;
+  if (t.DeclarationSection == dsType && t.Word == wRecord) return true;
+  return NeedsBlankLine(t, n);
+}
+
+bool TReturnAfter::NeedsBlankLine(const TToken& t, const TToken& n) {
+  (void)n;
+  if (ReservedWordTokens.Contains(t.TokenType) && t.Word == wImplementation) return true;
+  if (t.Word == wInterface && !t.RHSEquals) return true;
+  return t.TokenType == ttSemiColon && t.ProcedureSection == psNotInProcedure &&
+         t.DeclarationSection == dsNotInDeclaration && t.GetNestingLevel() == 0;
+}
+
+TokenPtr TReturnAfter::OnProcessToken(TokenPtr token) {
+  if (token->TokenType == ttEOF) return token;
+  int nAt = 0;
+  TToken* n = TokenFrom(0, TTokenTypeSet{ttWhiteSpace, ttComment}, &nAt);
+  if (!NeedsReturn(*token, *n)) return token;
+  // A comment after the token keeps its place.
+  if (TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace})->TokenType == ttComment) return token;
+
+  const bool blankLine = NeedsBlankLine(*token, *n);
+  if (n->TokenType != ttReturn) {
+    InsertReturnInBuffer();
+    if (blankLine) InsertReturnInBuffer();
+  } else if (blankLine) {
+    // Unless a blank line is already there.
+    if (TokenFrom(nAt + 1, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn) InsertReturnInBuffer();
+  }
+  return token;
+}
+
+}  // namespace plexor

@@ -1,0 +1,72 @@
+#include "engine/processes/returns/return_before.h"
+
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+bool TReturnBefore::GetIsEnabled() { return Clarifying() && ReturnsSettings().AddGoodReturns; }
+
+void TReturnBefore::OnFileStart() {
+  TLineBreakProcess::OnFileStart();
+  BlankLine = false;
+}
+
+bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
+  static constexpr TWordSet blockWords{wBegin, wElse, wEnd, wExcept, wFinally, wTry, wUntil};
+  if (blockWords.Contains(a.Word)) return true;
+  // A declaration section starts: not a parameter modifier, not a type of constant.
+  if (Declarations.Contains(a.Word) && a.RoundBracketLevel == 0 && !a.RHSEquals) return true;
+  // A method or property of a class or interface.
+  if ((ProcedureWords.Contains(a.Word) || a.Word == wProperty) && !a.IsClassMethod &&
+      (a.StructuredType == stClass || a.StructuredType == stInterface))
+    return true;
+  if (ProcedureWords.Contains(a.Word) && !a.RHSEquals && !a.IsClassMethod &&
+      a.StructuredType == stNotInStructuredType)
+    return true;
+  // The break goes before "class", not between "class" and the procedure word.
+  if (a.Word == wClass && a.IsClassMethod) return true;
+  // A visibility section starts.
+  if (a.StructuredType == stClass && a.IsClassDirective()) return true;
+  // A unit named with an explicit file.
+  if (a.TokenType == ttWord && a.InUsesClause && s.Word == wIn) return true;
+  return NeedsBlankLine(a, s);
+}
+
+bool TReturnBefore::NeedsBlankLine(const TToken& a, const TToken& s) {
+  static constexpr TWordSet sectionWords{wFinalization, wImplementation, wInitialization, wUses};
+  if (sectionWords.Contains(a.Word)) return true;
+  if ((a.Word == wFunction || a.Word == wProcedure) && a.ProcedureHasBody() &&
+      a.DeclarationSection == dsNotInDeclaration && !a.IsClassMethod && a.ProcedureNestingLevel == 0)
+    return true;
+  if (a.Word == wClass && a.IsClassMethod && a.DeclarationSection == dsNotInDeclaration &&
+      a.FileSection == fsImplementation)
+    return true;
+  // The unit's interface section, not an interface type.
+  if (a.Word == wInterface && !a.RHSEquals) return true;
+  // The final end of the unit.
+  if (a.Word == wEnd && s.TokenType == ttDot && a.GetNestingLevel() == 0) return true;
+  return false;
+}
+
+void TReturnBefore::AddReturn() { AddTokenToFrontOfBuffer(NewReturnToken()); }
+
+TokenPtr TReturnBefore::OnProcessToken(TokenPtr token) {
+  if (token->TokenType == ttReturn && token->SolidTokenOnLineIndex == 0)
+    BlankLine = true;  // it ends a line that held only white space
+  else if (token->IsSolid())
+    BlankLine = false;
+  if (token->TokenType == ttEOF) return token;
+
+  TToken* a = BufferTokens(0);
+  TToken* s = a->TokenType == ttEOF ? a : TokenFrom(1, NotSolidTokens);
+  int returns = 0;
+  if (a->SolidTokenOnLineIndex > 1 && NeedsReturn(*a, *s)) ++returns;
+  if (!BlankLine && NeedsBlankLine(*a, *s)) ++returns;
+  const int aIndex = a->TokenIndex;
+  for (int i = 0; i < returns; ++i) AddReturn();
+  // The new returns and A itself pass untouched: they are dealt with.
+  ProcessFromIndex = aIndex + returns;
+  return token;
+}
+
+}  // namespace plexor

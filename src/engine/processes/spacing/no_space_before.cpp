@@ -1,0 +1,68 @@
+#include "engine/processes/spacing/no_space_before.h"
+
+#include "engine/processes/spacing/would_join.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+TNoSpaceBefore::TNoSpaceBefore() { FormatFlags.Include(eRemoveSpace); }
+
+bool TNoSpaceBefore::GetIsEnabled() {
+  return Settings && !Settings->Obfuscate().Enabled && Settings->Spaces().FixSpacing;
+}
+
+void TNoSpaceBefore::OnFileStart() {
+  TBufferedTokenProcessor::OnFileStart();
+  commentFlag_ = true;
+  prevType_ = ttReturn;
+  prevText_.clear();
+}
+
+bool TNoSpaceBefore::HasNoSpaceBefore(const TToken& token) {
+  switch (token.TokenType) {
+    case ttSemiColon:
+    case ttComma:
+    case ttCloseBracket:
+    case ttCloseSquareBracket:
+    case ttDot:
+      return true;
+    default:
+      return token.Word == wHat && token.ProcedureSection == psProcedureBody;
+  }
+}
+
+bool TNoSpaceBefore::IsTokenInContext(const TToken& token) {
+  if (token.TokenType == ttComment && token.CommentStyle == eDoubleSlash)
+    commentFlag_ = false;
+  else if (token.TokenType != ttReturn)
+    commentFlag_ = true;
+  return (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn) && commentFlag_;
+}
+
+TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
+  token = TBufferedTokenProcessor::ProcessToken(std::move(token));
+  if (token) {
+    prevType_ = token->TokenType;
+    // Only the edge characters matter for WouldJoin; keep them, not a whole comment.
+    if (token->SourceCode.size() <= 2) {
+      prevText_ = token->SourceCode;
+    } else {
+      prevText_.assign(1, token->SourceCode.front());
+      prevText_ += token->SourceCode.back();
+    }
+  }
+  return token;
+}
+
+TokenPtr TNoSpaceBefore::OnProcessToken(TokenPtr token) {
+  const TToken* next = BufferTokens(0);
+  if (!HasNoSpaceBefore(*next)) return token;
+  if (WouldJoin(prevType_, prevText_, next->TokenType, next->SourceCode)) {
+    if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";
+    return token;
+  }
+  // The punctuation is handed on straight from the buffer, unprocessed.
+  return RetrieveToken();
+}
+
+}  // namespace plexor

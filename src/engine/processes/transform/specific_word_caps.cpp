@@ -1,0 +1,51 @@
+#include "engine/processes/transform/specific_word_caps.h"
+
+#include "engine/log/log.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+TSpecificWordCaps::TSpecificWordCaps() { FormatFlags.Include(eCapsSpecificWord); }
+
+void TSpecificWordCaps::OnRunStart() {
+  TTokenProcessor::OnRunStart();
+  ChangeCount = 0;
+  LastChange.clear();
+}
+
+void TSpecificWordCaps::FinalSummary() {
+  TTokenProcessor::FinalSummary();
+  if (ChangeCount == 0 || !Log) return;
+  const std::string detail = ChangeCount == 1
+                                 ? "One change was made: " + LastChange
+                                 : std::to_string(ChangeCount) + " changes were made";
+  Log->LogMessage("Specific word caps: " + detail);
+}
+
+bool TSpecificWordCaps::GetIsEnabled() {
+  return Settings && !Settings->Obfuscate().Enabled && Settings->SpecificWordCaps().Enabled;
+}
+
+bool TSpecificWordCaps::IsTokenInContext(const TToken& token) {
+  return TextualTokens.Contains(token.TokenType);
+}
+
+bool TSpecificWordCaps::Excluded(const TToken& token) const {
+  if (token.IsDirective()) return true;
+  // A built-in type naming a variable's type keeps the case the capitalisation gave it.
+  return token.TokenType == ttBuiltInType && token.DeclarationSection == dsVar && token.RHSColon;
+}
+
+TokenPtr TSpecificWordCaps::OnProcessToken(TokenPtr token) {
+  const TSetAnyWordCaps& words = Settings->SpecificWordCaps();
+  if (Excluded(*token) || !words.HasWord(token->SourceCode)) return token;
+  std::string fixed = words.FixWord(token->SourceCode);
+  if (fixed != token->SourceCode) {
+    LastChange = token->SourceCode + " - " + fixed;
+    token->SourceCode = std::move(fixed);
+    ++ChangeCount;
+  }
+  return token;
+}
+
+}  // namespace plexor

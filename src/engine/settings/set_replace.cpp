@@ -1,0 +1,58 @@
+#include "engine/settings/set_replace.h"
+
+namespace plexor {
+
+namespace {
+
+// Trims blanks and control characters at both ends.
+std::string TrimControls(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void TSetReplace::Read() {
+  Enabled = ReadItem("Enabled", false);
+  ReadItem("Words", Words);
+  SplitWords();
+}
+
+void TSetReplace::Write() {
+  WriteItem("Enabled", Enabled);
+  WriteItem("Words", Words);
+  SplitWords();
+}
+
+void TSetReplace::SplitWord(const std::string& entry, std::string& findWord, std::string& replaceWord) {
+  findWord.clear();
+  replaceWord.clear();
+  size_t semi = entry.find(';');
+  if (semi == std::string::npos) return;
+  findWord = TrimControls(entry.substr(0, semi));
+  replaceWord = TrimControls(entry.substr(semi + 1));
+}
+
+void TSetReplace::SplitWords() {
+  FindWords.clear();
+  ReplaceWords.clear();
+  for (const auto& entry : Words) {
+    std::string find, replace;
+    SplitWord(entry, find, replace);
+    if (find.empty() || replace.empty()) continue;
+    FindWords.push_back(std::move(find));
+    ReplaceWords.push_back(std::move(replace));
+  }
+}
+
+std::string TSetReplace::Replace(const std::string& word) const {
+  if (FindWords.empty()) return word;
+  int i = StringListIndexOf(FindWords, word);
+  return i < 0 ? word : ReplaceWords[static_cast<size_t>(i)];
+}
+
+bool TSetReplace::HasWord(const std::string& word) const { return StringListIndexOf(FindWords, word) >= 0; }
+
+}  // namespace plexor

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace plexor {
+
+// Holds the whole text of one unit and a movable window (the buffer) over it.
+// Positions are 1-based; the window runs from ReadPos over BufferLength characters.
+// Subclasses supply the text by overriding ReadFromSource and calling LoadSource.
+class TCodeReader {
+ public:
+  using TPos = std::ptrdiff_t;
+
+  TCodeReader() { Clear(); }
+  virtual ~TCodeReader() = default;
+  TCodeReader(const TCodeReader&) = delete;
+  TCodeReader& operator=(const TCodeReader&) = delete;
+
+  std::string Source;
+  TPos SourceLength = 0;
+  TPos ReadPos = -1;
+  TPos BufferLength = 1;
+  bool SourceRead = false;
+  // A leading UTF-8 byte-order mark, kept out of Source so that no token holds it;
+  // the writer puts it back. Empty when the text has none.
+  std::string ByteOrderMark;
+
+  virtual void ReadFromSource();
+  virtual void Clear();
+  virtual const char* ClassName() const { return "TCodeReader"; }
+
+  bool EndOfFile() const { return ReadPos > SourceLength; }
+  bool BufferEndOfFile() const { return ReadPos + BufferLength - 1 >= SourceLength; }
+  void SetBufferLength(TPos n);
+  void IncBuffer() {
+    ++BufferLength;
+    if (ReadPos + BufferLength - 1 > SourceLength) BufferLength = SourceLength - ReadPos + 1;
+    if (BufferLength < 1) BufferLength = 1;
+  }
+  void Consume() { ++ReadPos; }
+  void Consume(TPos n);
+  std::string GetBuffer() const;
+  std::string ConsumeBuffer();
+  std::string BufferCharsLeft(TPos n) const;
+  std::string BufferCharsRight(TPos n) const;
+  char Current() {
+    if (!SourceRead) ReadFromSource();
+    return CharAt(ReadPos);
+  }
+  char Last() const { return CharAt(ReadPos + BufferLength - 1); }
+  // The character offset places after ReadPos (0 is Current), or character 0 outside the text.
+  char Peek(TPos offset) const { return CharAt(ReadPos + offset); }
+
+ protected:
+  // Takes the text as the unit's source: the byte-order mark goes aside, the window
+  // starts at the first character.
+  void LoadSource(std::string text);
+
+ private:
+  char CharAt(TPos pos) const {
+    return (pos >= 1 && pos <= SourceLength) ? Source[static_cast<std::size_t>(pos - 1)] : '\0';
+  }
+};
+
+}  // namespace plexor

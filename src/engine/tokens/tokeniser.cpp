@@ -1,0 +1,297 @@
+#include "engine/tokens/tokeniser.h"
+
+#include "engine/framework/engine_error.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+namespace {
+
+using TPos = TCodeReader::TPos;
+
+bool IsReturnChar(unsigned char c) { return c == '\r' || c == '\n'; }
+bool IsWhiteSpaceChar(unsigned char c) { return c == '\t' || c == '\v' || c == '\f' || c == ' '; }
+bool IsHexDigit(unsigned char c) {
+  return IsDigitByte(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool IsWordStart(unsigned char c) { return IsLetterByte(c) || c == '_'; }
+bool IsWordChar(unsigned char c) { return IsLetterByte(c) || IsDigitByte(c) || c == '_'; }
+// As the C locale classifies bytes: the printable ASCII characters that are neither
+// letters, digits nor space. Bytes of 0x80 and above are letters here.
+bool IsPunctuationChar(unsigned char c) {
+  return c > ' ' && c < 0x7F && !IsLetterByte(c) && !IsDigitByte(c);
+}
+// Characters that start a token of their own, so a punctuation run stops before them.
+bool StopsPunctuation(unsigned char c) {
+  switch (c) {
+    case '"': case '#': case '$': case '\'': case '(': case '[': case '_': case '{':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string TTokeniser::Take(TPos n) {
+  std::string text = Reader->BufferCharsLeft(n);
+  Reader->Consume(n);
+  Reader->SetBufferLength(1);
+  return text;
+}
+
+template <typename Pred>
+TPos TTokeniser::RunLength(TPos from, Pred pred) const {
+  TPos i = from;
+  while (pred(static_cast<unsigned char>(Reader->Peek(i)))) ++i;
+  return i - from;
+}
+
+TokenPtr TTokeniser::GetNextToken() {
+  Assert(Reader != nullptr, "TTokeniser.GetNextToken: no reader");
+  Reader->SetBufferLength(1);
+  TokenPtr token = NewToken();
+  TToken& t = *token;
+  if (!(TryEndOfFile(t) || TryReturn(t) || TryCurlyComment(t) || TrySlashComment(t) ||
+        TryBracketStarComment(t) || TryWhiteSpace(t) || TryLiteralString(t) || TryWord(t) ||
+        TryNumber(t) || TryHexNumber(t) || TrySingleChar(t) || TryAssign(t) || TryColon(t) ||
+        TryHatOrAt(t) || TryPunctuation(t)))
+    TakeUnknown(t);
+  LogToken(t);
+  ++TokenCount;
+  return token;
+}
+
+void TTokeniser::OnFileEnd() {
+  if (Log) Log->LogMessage(std::to_string(TokenCount) + " tokens found");
+  TokenCount = 0;
+}
+
+bool TTokeniser::TryEndOfFile(TToken& token) {
+  if (!Reader->EndOfFile()) return false;
+  token.TokenType = ttEOF;
+  token.SourceCode.clear();
+  return true;
+}
+
+bool TTokeniser::TryReturn(TToken& token) {
+  const unsigned char c = Reader->Current();
+  if (!IsReturnChar(c)) return false;
+  const unsigned char next = Reader->Peek(1);
+  // A pair of different return characters is one line break; two alike are two.
+  token.SourceCode = Take(IsReturnChar(next) && next != c ? 2 : 1);
+  token.TokenType = ttReturn;
+  return true;
+}
+
+bool TTokeniser::TryCurlyComment(TToken& token) {
+  if (Reader->Current() != '{') return false;
+  // Line breaks inside stay part of the comment; with no closing brace it runs to the end.
+  while (Reader->Last() != '}' && !Reader->BufferEndOfFile()) Reader->IncBuffer();
+  token.SourceCode = Reader->ConsumeBuffer();
+  token.TokenType = ttComment;
+  token.CommentStyle = eCurly;
+  return true;
+}
+
+bool TTokeniser::TrySlashComment(TToken& token) {
+  if (Reader->Current() != '/' || Reader->Peek(1) != '/') return false;
+  Reader->SetBufferLength(2);
+  while (!IsReturnChar(Reader->Last()) && !Reader->BufferEndOfFile()) Reader->IncBuffer();
+  // The line break ends the comment but is not part of it.
+  if (IsReturnChar(Reader->Last())) Reader->SetBufferLength(Reader->BufferLength - 1);
+  token.SourceCode = Reader->ConsumeBuffer();
+  token.TokenType = ttComment;
+  token.CommentStyle = eDoubleSlash;
+  return true;
+}
+
+bool TTokeniser::TryBracketStarComment(TToken& token) {
+  if (Reader->Current() != '(' || Reader->Peek(1) != '*') return false;
+  Reader->SetBufferLength(2);
+  // Only the window's end is tested, so "(*)" is already complete.
+  do {
+    if (Reader->BufferEndOfFile()) break;
+    Reader->IncBuffer();
+  } while (!(Reader->Peek(Reader->BufferLength - 2) == '*' && Reader->Last() == ')'));
+  token.SourceCode = Reader->ConsumeBuffer();
+  token.TokenType = ttComment;
+  token.CommentStyle = eBracketStar;
+  return true;
+}
+
+bool TTokeniser::TryWhiteSpace(TToken& token) {
+  const TPos n = RunLength(0, IsWhiteSpaceChar);
+  if (n == 0) return false;
+  token.SourceCode = Take(n);
+  token.TokenType = ttWhiteSpace;
+  return true;
+}
+
+bool TTokeniser::TryLiteralString(TToken& token) {
+  std::string text;
+  bool found = false;
+  for (;;) {
+    const char c = Reader->Current();
+    bool piece = false;
+    if (c == '\'')
+      piece = TryQuotedPiece(text);
+    else if (c == '#')
+      piece = TryHashPiece(text);
+    if (!piece) break;
+    found = true;
+  }
+  if (!found) return false;
+  token.SourceCode = std::move(text);
+  token.TokenType = ttLiteralString;
+  return true;
+}
+
+bool TTokeniser::TryQuotedPiece(std::string& text) {
+  Reader->SetBufferLength(1);
+  for (;;) {
+    if (Reader->BufferEndOfFile()) break;
+    Reader->IncBuffer();
+    const char c = Reader->Last();
+    if (IsReturnChar(c)) break;
+    if (c == '\'') {
+      if (Reader->BufferEndOfFile()) break;
+      Reader->IncBuffer();
+      if (Reader->Last() != '\'') break;  // a doubled quote stays inside the string
+    }
+  }
+  // The piece ends at its last quote; what follows is left for the next tokens,
+  // so an unterminated string yields only its opening quote.
+  TPos end = Reader->BufferLength - 1;
+  while (end > 0 && Reader->Peek(end) != '\'') --end;
+  text += Take(end + 1);
+  return true;
+}
+
+bool TTokeniser::TryHashPiece(std::string& text) {
+  TPos digits = 0;
+  TPos length = 0;
+  if (Reader->Peek(1) == '$') {
+    digits = RunLength(2, IsHexDigit);
+    length = 2 + digits;
+  } else {
+    digits = RunLength(1, IsDigitByte);
+    length = 1 + digits;
+  }
+  // Without a digit nothing is taken: the "#" (and a "$") stay for the next tokens.
+  if (digits == 0) return false;
+  text += Take(length);
+  return true;
+}
+
+bool TTokeniser::TryWord(TToken& token) {
+  if (!IsWordStart(static_cast<unsigned char>(Reader->Current()))) return false;
+  token.SourceCode = Take(1 + RunLength(1, IsWordChar));
+  TypeOfWord(token.SourceCode, token.TokenType, token.Word);
+  return true;
+}
+
+bool TTokeniser::TryNumber(TToken& token) {
+  if (!IsDigitByte(static_cast<unsigned char>(Reader->Current()))) return false;
+  TPos n = RunLength(0, [](unsigned char c) { return IsDigitByte(c) || c == '.'; });
+  const char e = Reader->Peek(n);
+  if (e == 'E' || e == 'e') {
+    ++n;
+    if (Reader->Peek(n) == '-') ++n;
+    n += RunLength(n, IsDigitByte);
+  }
+  token.SourceCode = Take(n);
+  token.TokenType = ttNumber;
+  return true;
+}
+
+bool TTokeniser::TryHexNumber(TToken& token) {
+  if (Reader->Current() != '$') return false;
+  token.SourceCode =
+      Take(1 + RunLength(1, [](unsigned char c) { return IsHexDigit(c) || c == '.'; }));
+  token.TokenType = ttNumber;
+  return true;
+}
+
+bool TTokeniser::TrySingleChar(TToken& token) {
+  TTokenType type;
+  switch (Reader->Current()) {
+    case ';': type = ttSemiColon; break;
+    case ',': type = ttComma; break;
+    case '(': type = ttOpenBracket; break;
+    case ')': type = ttCloseBracket; break;
+    case '[': type = ttOpenSquareBracket; break;
+    case ']': type = ttCloseSquareBracket; break;
+    case '.': type = ttDot; break;
+    default: return false;
+  }
+  token.SourceCode = Take(1);
+  token.TokenType = type;
+  return true;
+}
+
+bool TTokeniser::TryAssign(TToken& token) {
+  if (Reader->Current() != ':' || Reader->Peek(1) != '=') return false;
+  token.SourceCode = Take(2);
+  token.TokenType = ttAssign;
+  return true;
+}
+
+bool TTokeniser::TryColon(TToken& token) {
+  if (Reader->Current() != ':') return false;
+  token.SourceCode = Take(1);
+  token.TokenType = ttColon;
+  return true;
+}
+
+bool TTokeniser::TryHatOrAt(TToken& token) {
+  const char c = Reader->Current();
+  if (c != '^' && c != '@') return false;
+  token.SourceCode = Take(1);
+  token.TokenType = ttOperator;
+  token.Word = c == '^' ? wHat : wAtSign;
+  return true;
+}
+
+bool TTokeniser::TryPunctuation(TToken& token) {
+  if (!IsPunctuationChar(static_cast<unsigned char>(Reader->Current()))) return false;
+  TPos n = 1;
+  for (;;) {
+    const unsigned char c = Reader->Peek(n);
+    if (!IsPunctuationChar(c) || StopsPunctuation(c) || Reader->Peek(n - 1) == '=') break;
+    ++n;
+  }
+  token.SourceCode = Take(n);
+  TTokenType type;
+  TWord word;
+  TypeOfWord(token.SourceCode, type, word);
+  if (type == ttOperator) {
+    token.TokenType = ttOperator;
+    token.Word = word;
+  } else {
+    token.TokenType = ttPunctuation;
+  }
+  return true;
+}
+
+void TTokeniser::TakeUnknown(TToken& token) {
+  token.SourceCode = Take(1);
+  token.TokenType = ttUnknown;
+}
+
+void TTokeniser::LogToken(const TToken& token) {
+  Assert(Log != nullptr, "TTokeniser.LogToken: no log");
+  if (token.TokenType == ttPunctuation)
+    Log->LogError("Unknown punctuation token found: \"" + token.SourceCode + "\" in " +
+                  OriginalFileName());
+  if (Settings && Settings->Log().LogLevel == eLogTokens) {
+    if (token.TokenType == ttReturn || token.TokenType == ttWhiteSpace)
+      Log->LogMessage(TokenTypeToString(token.TokenType) + ", length " +
+                      std::to_string(token.SourceCode.size()));
+    else
+      Log->LogMessage(TokenTypeToString(token.TokenType) + ": " + token.SourceCode);
+  }
+}
+
+}  // namespace plexor

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/framework/token_source.h"
+#include "engine/tokens/code_reader.h"
+
+namespace plexor {
+
+class TLog;
+
+// Cuts the reader's text into tokens, one per call. Every byte lands in exactly one
+// token, so joining the texts up to the end-of-file token gives the input back.
+class TTokeniser : public TTokenSource {
+ public:
+  TCodeReader* Reader = nullptr;  // not owned
+  TLog* Log = nullptr;            // not owned
+  int TokenCount = 0;
+
+  void SetReader(TCodeReader* reader) { Reader = reader; }
+  void SetLog(TLog* log) { Log = log; }
+
+  TokenPtr GetNextToken() override;
+  void OnFileEnd() override;
+  const char* ClassName() const override { return "TTokeniser"; }
+
+ private:
+  bool TryEndOfFile(TToken& token);
+  bool TryReturn(TToken& token);
+  bool TryCurlyComment(TToken& token);
+  bool TrySlashComment(TToken& token);
+  bool TryBracketStarComment(TToken& token);
+  bool TryWhiteSpace(TToken& token);
+  bool TryLiteralString(TToken& token);
+  bool TryQuotedPiece(std::string& text);
+  bool TryHashPiece(std::string& text);
+  bool TryWord(TToken& token);
+  bool TryNumber(TToken& token);
+  bool TryHexNumber(TToken& token);
+  bool TrySingleChar(TToken& token);
+  bool TryAssign(TToken& token);
+  bool TryColon(TToken& token);
+  bool TryHatOrAt(TToken& token);
+  bool TryPunctuation(TToken& token);
+  void TakeUnknown(TToken& token);
+
+  // Takes the next n characters as text and moves past them.
+  std::string Take(TCodeReader::TPos n);
+  template <typename Pred>
+  TCodeReader::TPos RunLength(TCodeReader::TPos from, Pred pred) const;
+  void LogToken(const TToken& token);
+};
+
+}  // namespace plexor

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "engine/tokens/token.h"
+
+namespace plexor {
+namespace {
+
+TEST(TypeOfWord, FindsWordsInAnyCase) {
+  struct Case {
+    const char* text;
+    TTokenType type;
+    TWord word;
+  };
+  const Case cases[] = {
+      {"begin", ttReservedWord, wBegin},      {"BEGIN", ttReservedWord, wBegin},
+      {"bEgIn", ttReservedWord, wBegin},      {"bytebool", ttBuiltInType, wByteBool},
+      {"BYTEBOOL", ttBuiltInType, wByteBool}, {"at", ttReservedWord, wAt},
+      {"On", ttReservedWord, wOn},            {"WriteOnly", ttReservedWordDirective, wWriteOnly},
+      {"xor", ttOperator, wXor},              {"True", ttBuiltInConstant, wTrue},
+      {"Real48", ttBuiltInType, wReal48},     {">=", ttOperator, wGreaterThanOrEqual},
+      {"Begins", ttWord, wUnknown},           {"", ttWord, wUnknown},
+      {"resourcestringx", ttWord, wUnknown},  {"b\xC3\xA9gin", ttWord, wUnknown},
+  };
+  for (const auto& c : cases) {
+    TTokenType type = ttEOF;
+    TWord word = wArray;
+    TypeOfWord(c.text, type, word);
+    EXPECT_EQ(c.type, type) << c.text;
+    EXPECT_EQ(c.word, word) << c.text;
+  }
+}
+
+TEST(WordTable, EntriesFollowTheWordOrderAndNames) {
+  for (int i = 0; i < WordTableCount; ++i) {
+    const auto& e = WordTable[i];
+    EXPECT_EQ(i + 1, static_cast<int>(e.Word)) << e.Text;
+    TTokenType type;
+    TWord word;
+    TypeOfWord(e.Text, type, word);
+    EXPECT_EQ(e.Word, word) << e.Text;
+    if (StrHasAlpha(e.Text)) {
+      EXPECT_TRUE(SameText(std::string("w") + e.Text, WordName(e.Word))) << e.Text;
+      const bool mixedCase = e.Word == wByteBool || e.Word == wWordBool || e.Word == wLongBool;
+      EXPECT_EQ(!mixedCase, AsciiLowerCase(e.Text) == e.Text) << e.Text;
+    }
+  }
+  EXPECT_EQ(wNotEqual, WordTable[WordTableCount - 1].Word);
+  EXPECT_EQ(WordCount, WordTableCount + 1);
+}
+
+TEST(TokenTypeToString, GivesTheTypeTexts) {
+  EXPECT_EQ("Return", TokenTypeToString(ttReturn));
+  EXPECT_EQ("White space", TokenTypeToString(ttWhiteSpace));
+  EXPECT_EQ("Directive", TokenTypeToString(ttReservedWordDirective));
+  EXPECT_EQ("Built-in Constant", TokenTypeToString(ttBuiltInConstant));
+  EXPECT_EQ("Close square bracket", TokenTypeToString(ttCloseSquareBracket));
+  EXPECT_EQ("Punctuation", TokenTypeToString(ttPunctuation));
+  EXPECT_EQ("EOF", TokenTypeToString(ttEOF));
+}
+
+TEST(Token, StartsWithTheCreationValues) {
+  auto t = NewToken();
+  EXPECT_EQ("", t->SourceCode);
+  EXPECT_EQ(ttUnknown, t->TokenType);
+  EXPECT_EQ(wUnknown, t->Word);
+  EXPECT_EQ(-1, t->TokenIndex);
+  EXPECT_EQ(-1, t->XPosition);
+  EXPECT_EQ(-1, t->YPosition);
+  EXPECT_EQ(fsBeforeInterface, t->FileSection);
+  EXPECT_EQ(stNotInStructuredType, t->StructuredType);
+  EXPECT_FALSE(t->HasContext);
+  EXPECT_TRUE(t->FormatFlags.Empty());
+  EXPECT_EQ(eNotAComment, t->CommentStyle);
+  EXPECT_EQ(" ", NewToken(ttWhiteSpace)->SourceCode);
+  EXPECT_EQ("", NewToken(ttSemiColon)->SourceCode);
+}
+
+TEST(Token, NewReturnsTakeTheUnitsLineBreak) {
+  SetUnitLineBreak("\n");
+  EXPECT_EQ("\n", NewReturnToken()->SourceCode);
+  EXPECT_EQ(ttReturn, NewReturnToken()->TokenType);
+  SetUnitLineBreak("");
+  EXPECT_EQ("\r\n", NewToken(ttReturn)->SourceCode);
+  EXPECT_EQ("\r", DetectLineBreak("a\rb\r\n"));
+  EXPECT_EQ("\r\n", DetectLineBreak("a\r\n"));
+  EXPECT_EQ("\n", DetectLineBreak("a\n\r"));
+  EXPECT_EQ("\r\n", DetectLineBreak("none"));
+}
+
+TEST(Token, NestingLevelsNeverGoNegative) {
+  TToken t;
+  t.SetBlockNestingLevel(-3);
+  t.SetBareNestingLevel(-1);
+  t.SetProcedureNestingLevel(-7);
+  EXPECT_EQ(0, t.BlockNestingLevel);
+  EXPECT_EQ(0, t.BareNestingLevel);
+  EXPECT_EQ(0, t.ProcedureNestingLevel);
+  t.SetBlockNestingLevel(2);
+  t.SetBareNestingLevel(1);
+  EXPECT_EQ(3, t.GetNestingLevel());
+}
+
+TEST(Token, CopyContextFromLeavesTheLocalFieldsAlone) {
+  TToken from;
+  from.BlockNestingLevel = 2;
+  from.BareNestingLevel = 1;
+  from.ProcedureNestingLevel = 3;
+  from.SquareBracketLevel = 1;
+  from.RoundBracketLevel = 4;
+  from.FileSection = fsImplementation;
+  from.ProcedureSection = psProcedureBody;
+  from.DeclarationSection = dsVar;
+  from.ClassDefinitionSection = cdPublic;
+  from.StructuredType = stRecord;
+  from.InUsesClause = from.RHSEquals = from.RHSAssign = from.InUsesFileName = true;
+  from.InProperty = from.InExports = from.IsClassMethod = true;
+  from.ProcedureIsForward = from.ProcedureIsExternal = true;
+  from.AtCaseLevel = from.AfterOperand = from.InAsm = from.RHSColon = true;
+  from.RHSExpressionWord = wIf;
+  from.FormatFlags = TFormatFlags{eIndent};
+  from.TokenIndex = 9;
+  from.XPosition = 5;
+  from.YPosition = 6;
+  from.SolidTokenOnLineIndex = 2;
+  from.CommentStyle = eCurly;
+  from.RecordNestingLevel = 1;
+  from.RecordCaseCount = 2;
+
+  TToken to;
+  to.CopyContextFrom(from);
+  EXPECT_TRUE(to.HasContext);
+  EXPECT_EQ(3, to.GetNestingLevel());
+  EXPECT_EQ(3, to.ProcedureNestingLevel);
+  EXPECT_EQ(1, to.SquareBracketLevel);
+  EXPECT_EQ(fsImplementation, to.FileSection);
+  EXPECT_EQ(psProcedureBody, to.ProcedureSection);
+  EXPECT_EQ(dsVar, to.DeclarationSection);
+  EXPECT_EQ(cdPublic, to.ClassDefinitionSection);
+  EXPECT_EQ(stRecord, to.StructuredType);
+  EXPECT_TRUE(to.InUsesClause && to.RHSEquals && to.RHSAssign && to.InUsesFileName);
+  EXPECT_TRUE(to.InProperty && to.InExports && to.IsClassMethod);
+  EXPECT_TRUE(to.ProcedureIsForward && to.ProcedureIsExternal);
+  EXPECT_EQ(wIf, to.RHSExpressionWord);
+  EXPECT_TRUE(to.FormatFlags.Contains(eIndent));
+  EXPECT_EQ(9, to.TokenIndex);
+  EXPECT_EQ(5, to.XPosition);
+  EXPECT_EQ(6, to.YPosition);
+  EXPECT_EQ(2, to.SolidTokenOnLineIndex);
+  EXPECT_EQ(eCurly, to.CommentStyle);
+  EXPECT_EQ(1, to.RecordNestingLevel);
+  EXPECT_EQ(2, to.RecordCaseCount);
+  // Not copied: these belong to the token's own place.
+  EXPECT_EQ(0, to.RoundBracketLevel);
+  EXPECT_FALSE(to.AtCaseLevel || to.AfterOperand || to.InAsm || to.RHSColon);
+}
+
+TEST(Token, InBracketsLeavesBracketsOut) {
+  const std::pair<TTokenType, bool> cases[] = {{ttComma, true},         {ttWord, true},
+                                               {ttOpenBracket, false},  {ttCloseBracket, false},
+                                               {ttOpenSquareBracket, false}, {ttCloseSquareBracket, false}};
+  for (const auto& [type, inside] : cases) {
+    TToken t;
+    t.TokenType = type;
+    t.RoundBracketLevel = 1;
+    EXPECT_EQ(inside, t.InBrackets()) << TokenTypeName(type);
+    t.RoundBracketLevel = 0;
+    t.SquareBracketLevel = 1;
+    EXPECT_EQ(inside, t.InBrackets()) << TokenTypeName(type);
+    t.SquareBracketLevel = 0;
+    EXPECT_FALSE(t.InBrackets()) << TokenTypeName(type);
+  }
+}
+
+TEST(Token, IsSingleLineComment) {
+  struct Case {
+    TTokenType type;
+    TCommentStyle style;
+    const char* text;
+    bool single;
+  };
+  const Case cases[] = {
+      {ttComment, eCurly, "{ a }", true},
+      {ttComment, eCurly, "{ cut short", false},
+      {ttComment, eCurly, "{ first line", false},
+      {ttComment, eCurly, "last line }", false},
+      {ttComment, eBracketStar, "(* a *)", true},
+      {ttComment, eBracketStar, "(*)", true},
+      {ttComment, eBracketStar, "(* open", false},
+      {ttComment, eBracketStar, "*)", false},
+      {ttComment, eDoubleSlash, "// a", true},
+      {ttComment, eDoubleSlash, "", true},
+      {ttComment, eNotAComment, "{ a }", false},
+      {ttWord, eCurly, "{ a }", false},
+  };
+  for (const auto& c : cases) {
+    TToken t;
+    t.TokenType = c.type;
+    t.CommentStyle = c.style;
+    t.SourceCode = c.text;
+    EXPECT_EQ(c.single, t.IsSingleLineComment()) << c.text;
+  }
+}
+
+TEST(Token, Predicates) {
+  struct Case {
+    const char* name;
+    std::function<void(TToken&)> setup;
+    std::function<bool(const TToken&)> test;
+    bool expected;
+  };
+  auto directive = [](TWord w) {
+    return [w](TToken& t) {
+      t.TokenType = ttReservedWordDirective;
+      t.Word = w;
+    };
+  };
+  const Case cases[] = {
+      {"procedure directive", [&](TToken& t) { directive(wVirtual)(t); t.ProcedureSection = psProcedureDirectives; },
+       &TToken::IsDirective, true},
+      {"directive word as a name", directive(wVirtual), &TToken::IsDirective, false},
+      {"class directive", [&](TToken& t) { directive(wPrivate)(t); t.StructuredType = stClass; },
+       &TToken::IsDirective, true},
+      {"class directive in a property", [&](TToken& t) { directive(wPrivate)(t); t.StructuredType = stClass; t.InProperty = true; },
+       &TToken::IsClassDirective, false},
+      {"property directive", [&](TToken& t) { directive(wRead)(t); t.InProperty = t.RHSColon = true; },
+       &TToken::IsPropertyDirective, true},
+      {"property directive in brackets", [&](TToken& t) { directive(wRead)(t); t.InProperty = t.RHSColon = true; t.RoundBracketLevel = 1; },
+       &TToken::IsPropertyDirective, false},
+      {"variable directive", [&](TToken& t) { directive(wAbsolute)(t); t.DeclarationSection = dsVar; t.RHSColon = true; },
+       &TToken::IsVariableDirective, true},
+      {"exports directive", [&](TToken& t) { directive(wName)(t); t.InExports = true; },
+       &TToken::IsExportsDirective, true},
+      {"run on after assign", [](TToken& t) { t.RHSAssign = true; }, &TToken::IsRunOnLIne, true},
+      {"run on operator", [](TToken& t) { t.TokenType = ttOperator; }, &TToken::IsRunOnLIne, true},
+      {"case label string", [](TToken& t) { t.TokenType = ttLiteralString; t.AtCaseLevel = true; },
+       &TToken::IsRunOnLIne, false},
+      {"statement start", [](TToken& t) { t.TokenType = ttWord; }, &TToken::IsRunOnLIne, false},
+      {"forward has no body", [](TToken& t) { t.ProcedureIsForward = true; }, &TToken::ProcedureHasBody, false},
+      {"interface has no body", [](TToken& t) { t.FileSection = fsInterface; }, &TToken::ProcedureHasBody, false},
+      {"implementation has a body", [](TToken& t) { t.FileSection = fsImplementation; }, &TToken::ProcedureHasBody, true},
+      {"record constant separator", [](TToken& t) { t.TokenType = ttSemiColon; t.DeclarationSection = dsConst; t.RHSEquals = true; t.RoundBracketLevel = 1; },
+       &TToken::IsSeparatorSemicolon, true},
+      {"procedural type parameter", [](TToken& t) { t.TokenType = ttSemiColon; t.DeclarationSection = dsType; t.RHSEquals = true; t.RoundBracketLevel = 1; },
+       &TToken::IsParamSemicolon, true},
+      {"var list", [](TToken& t) { t.DeclarationSection = dsVar; }, &TToken::InVarList, true},
+      {"var list in a record", [](TToken& t) { t.DeclarationSection = dsVar; t.RecordNestingLevel = 1; }, &TToken::InVarList, false},
+      {"hash literal", [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "#13'a'"; }, &TToken::IsHashLiteral, true},
+      {"quoted literal", [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "'#'"; }, &TToken::IsHashLiteral, false},
+      {"first on line", [](TToken& t) { t.TokenType = ttWord; t.SolidTokenOnLineIndex = 1; }, &TToken::GetFirstTokenOnLine, true},
+      {"white space is never first", [](TToken& t) { t.TokenType = ttWhiteSpace; t.SolidTokenOnLineIndex = 1; }, &TToken::GetFirstTokenOnLine, false},
+  };
+  for (const auto& c : cases) {
+    TToken t;
+    c.setup(t);
+    EXPECT_EQ(c.expected, c.test(t)) << c.name;
+  }
+}
+
+TEST(Token, Describe) {
+  const std::tuple<TTokenType, const char*, const char*> cases[] = {
+      {ttReservedWord, "begin", "Reserved word begin"},
+      {ttReturn, "\r\n", "Return"},
+      {ttWhiteSpace, "  ", "White space"},
+      {ttSemiColon, ";", "Semicolon"},
+      {ttComment, "{x}", "Comment {x}"},
+      {ttNumber, "12", "Number 12"},
+      {ttLiteralString, "'a'", "Literal string 'a'"},
+      {ttUnknown, "?", "Unknown ?"},
+      {ttEOF, "", "EOF"},
+  };
+  for (const auto& [type, text, described] : cases) {
+    TToken t;
+    t.TokenType = type;
+    t.SourceCode = text;
+    EXPECT_EQ(described, t.Describe());
+  }
+}
+
+TEST(Helpers, PadNumberStrHasAlpha) {
+  EXPECT_EQ("000", PadNumber(0));
+  EXPECT_EQ("007", PadNumber(7));
+  EXPECT_EQ("042", PadNumber(42));
+  EXPECT_EQ("1234", PadNumber(1234));
+  EXPECT_FALSE(StrHasAlpha("12 + 3;"));
+  EXPECT_FALSE(StrHasAlpha(""));
+  EXPECT_TRUE(StrHasAlpha("1a"));
+  EXPECT_TRUE(StrHasAlpha("\xC3\xA9"));
+}
+
+TEST(Helpers, GetLastDir) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("plexor-lastdir-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "units");
+  std::ofstream(dir / "units" / "a.pas") << "unit a;";
+  EXPECT_EQ("units", GetLastDir((dir / "units" / "a.pas").string()));
+  EXPECT_EQ("units", GetLastDir((dir / "units").string()));
+  EXPECT_EQ("b", GetLastDir("/no/such/dir/b"));
+  EXPECT_EQ("", GetLastDir(""));
+  EXPECT_EQ("", GetLastDir("plain"));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace plexor
