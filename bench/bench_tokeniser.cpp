@@ -99,7 +99,10 @@ void BM_TokeniseLongComment(benchmark::State& state) {
                           static_cast<std::int64_t>(text.size()));
   state.SetComplexityN(static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_TokeniseLongComment)->RangeMultiplier(8)->Range(1 << 10, 1 << 22)->Complexity(benchmark::oN);
+BENCHMARK(BM_TokeniseLongComment)
+    ->RangeMultiplier(8)
+    ->Range(1 << 10, 1 << 22)
+    ->Complexity(benchmark::oN);
 
 void BM_TokeniseFreePascalSources(benchmark::State& state) {
   const std::filesystem::path root = "/usr/share/fpcsrc/3.2.2";

@@ -115,8 +115,10 @@ inline std::vector<TokenPtr> Tokenise(const std::string& source) {
 }
 
 // Pulls the chain's tokens up to and including the end-of-file token, then closes the file.
+// A chain that keeps adding tokens without reaching the end fails the test instead of hanging.
 inline std::vector<TokenPtr> PullAll(TPipeline& pipeline, TTestSource& src, TSettings& settings,
                                      TLog* log) {
+  const std::size_t limit = 16 * (src.reader.Text().size() + 64);
   pipeline.SetSettings(&settings);
   pipeline.SetLog(log);
   pipeline.SetGetFileName(src.tokeniser.GetFileName);
@@ -128,6 +130,11 @@ inline std::vector<TokenPtr> PullAll(TPipeline& pipeline, TTestSource& src, TSet
   for (;;) {
     tokens.push_back(pipeline.GetNextToken());
     if (tokens.back()->TokenType == ttEOF) break;
+    if (tokens.size() > limit) {
+      ADD_FAILURE() << "the chain handed out " << tokens.size()
+                    << " tokens without reaching the end of the file";
+      break;
+    }
   }
   pipeline.Flush();
   pipeline.OnFileEnd();

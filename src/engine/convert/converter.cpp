@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/framework/engine_error.h"
+#include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
 
@@ -31,6 +32,9 @@ void TConverter::Init() {
   Tokeniser->SetLog(Log.get());
   Pipeline->SetTokenSource(Tokeniser.get());
   Writer->SetTokenSource(Pipeline.get());
+  if (Pipeline->Count() > 0)
+    if (auto* context = dynamic_cast<TTokenContext*>(Pipeline->Get_Item(0)))
+      context->SetOnShowMessage([this](const std::string& text) { DoShowMessage(text); });
 }
 
 std::string TConverter::OriginalFileName() {

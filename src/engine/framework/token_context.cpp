@@ -549,10 +549,16 @@ void TTokenContext::CheckRHSExpression(const TToken& token) {
     if (PairedWords.Contains(word)) RHSExpressionWord = word;
   }
 
-  if (DeclarationSection == dsType && StructuredType == stRecord && word == wCase) {
-    // A variant part: its "of" raises the block level.
-    RHSExpressionWord = wCase;
-    ++RecordCaseCount;
+  if (DeclarationSection == dsType && StructuredType == stRecord) {
+    if (word == wCase) {
+      // A variant part: its "of" raises the block level.
+      RHSExpressionWord = wCase;
+      ++RecordCaseCount;
+    } else if (word == wOf && token.RHSExpressionWord == wCase) {
+      // The variant's "of" has raised the level once; a field's "array of" before the next
+      // semicolon must not raise it again, as the record's end takes back one per case.
+      RHSExpressionWord = wUnknown;
+    }
   }
 }
 

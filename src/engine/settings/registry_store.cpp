@@ -337,6 +337,86 @@ void AppendHexData(std::string& out, size_t prefixLength, const std::string& byt
   }
 }
 
+struct ParsedValue {
+  std::string name;
+  std::string type;
+  std::string text;
+  bool isDefault = false;
+  bool remove = false;
+};
+
+bool Reject(std::string& why, const char* what) {
+  why = what;
+  return false;
+}
+
+// Parses the value line lines[i], and the lines a hex value continues on; i ends on the last
+// line used.
+bool ParseValueLine(const std::vector<std::string_view>& lines, size_t& i, bool version5, ParsedValue& v,
+                    std::string& why) {
+  std::string_view line = Trim(lines[i]);
+  size_t pos = 1;
+  v.isDefault = line.front() == '@';
+  if (!v.isDefault && !ParseQuoted(line, pos, v.name)) return Reject(why, "a value name without its closing quote");
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  if (pos >= line.size() || line[pos] != '=') return Reject(why, "a value without \"=\"");
+  std::string_view data = Trim(line.substr(pos + 1));
+
+  if (!data.empty() && data.front() == '"') {
+    size_t p = 1;
+    if (!ParseQuoted(data, p, v.text)) return Reject(why, "a string value without its closing quote");
+    if (!Trim(data.substr(p)).empty()) return Reject(why, "text after the closing quote of a string value");
+  } else if (data == "-") {
+    v.remove = true;
+  } else if (StartsWithNoCase(data, "dword:")) {
+    std::string_view digits = Trim(data.substr(6));
+    if (digits.empty() || digits.size() > 8) return Reject(why, "a bad dword value");
+    for (char c : digits)
+      if (HexDigit(c) < 0) return Reject(why, "a bad dword value");
+    v.type = "dword";
+    v.text.assign(8 - digits.size(), '0');
+    for (char c : digits) v.text += Lower(c);
+  } else if (StartsWithNoCase(data, "hex")) {
+    size_t p = 3;
+    std::string type = "hex";
+    if (p < data.size() && data[p] == '(') {
+      size_t close = data.find(')', p);
+      if (close == std::string_view::npos || close == p + 1) return Reject(why, "a bad hex value type");
+      unsigned long kind = 0;
+      for (size_t k = p + 1; k < close; ++k) {
+        int d = HexDigit(data[k]);
+        if (d < 0 || kind > 0xFFFFFFF) return Reject(why, "a bad hex value type");
+        kind = kind * 16 + unsigned(d);
+      }
+      std::ostringstream t;
+      t << "hex(" << std::hex << kind << ")";
+      type = t.str();
+      p = close + 1;
+    }
+    if (p >= data.size() || data[p] != ':') return Reject(why, "a bad hex value");
+    std::string list(data.substr(p + 1));
+    while (!list.empty() && list.back() == '\\') {
+      list.pop_back();
+      if (++i >= lines.size()) return Reject(why, "the file ends inside a continued hex value");
+      list += Trim(lines[i]);
+    }
+    std::string raw;
+    if (!ParseHexBytes(list, raw)) return Reject(why, "bad hex data");
+    if (type == "hex(1)") {
+      v.text = HexStringText(raw, version5);  // REG_SZ written as hex: a string
+    } else if (type == "hex(2)") {
+      v.type = type;
+      v.text = HexStringText(raw, version5);
+    } else {
+      v.type = type;
+      v.text = raw;
+    }
+  } else {
+    return Reject(why, "a value of unknown form");
+  }
+  return true;
+}
+
 std::string ErrnoText() { return std::strerror(errno); }
 
 }  // namespace
@@ -514,77 +594,23 @@ bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
       continue;
     }
 
-    if (line.front() != '"' && line.front() != '@') return fail("neither a key nor a value");
-    if (!inKey) return fail("a value before the first key");
-
-    std::string name;
-    size_t pos = 1;
-    bool isDefault = line.front() == '@';
-    if (!isDefault && !ParseQuoted(line, pos, name)) return fail("a value name without its closing quote");
-    while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    if (pos >= line.size() || line[pos] != '=') return fail("a value without \"=\"");
-    std::string_view data = Trim(line.substr(pos + 1));
-
-    Value value{name, "", ""};
-    bool remove = false;
-    if (!data.empty() && data.front() == '"') {
-      size_t p = 1;
-      if (!ParseQuoted(data, p, value.text)) return fail("a string value without its closing quote");
-      if (!Trim(data.substr(p)).empty()) return fail("text after the closing quote of a string value");
-    } else if (data == "-") {
-      remove = true;
-    } else if (StartsWithNoCase(data, "dword:")) {
-      std::string_view digits = Trim(data.substr(6));
-      if (digits.empty() || digits.size() > 8) return fail("a bad dword value");
-      for (char c : digits)
-        if (HexDigit(c) < 0) return fail("a bad dword value");
-      value.type = "dword";
-      value.text.assign(8 - digits.size(), '0');
-      for (char c : digits) value.text += Lower(c);
-    } else if (StartsWithNoCase(data, "hex")) {
-      size_t p = 3;
-      std::string type = "hex";
-      if (p < data.size() && data[p] == '(') {
-        size_t close = data.find(')', p);
-        if (close == std::string_view::npos || close == p + 1) return fail("a bad hex value type");
-        unsigned long kind = 0;
-        for (size_t k = p + 1; k < close; ++k) {
-          int d = HexDigit(data[k]);
-          if (d < 0 || kind > 0xFFFFFFF) return fail("a bad hex value type");
-          kind = kind * 16 + unsigned(d);
-        }
-        std::ostringstream t;
-        t << "hex(" << std::hex << kind << ")";
-        type = t.str();
-        p = close + 1;
-      }
-      if (p >= data.size() || data[p] != ':') return fail("a bad hex value");
-      std::string list(data.substr(p + 1));
-      while (!list.empty() && list.back() == '\\') {
-        list.pop_back();
-        if (++i >= lines.size()) return fail("the file ends inside a continued hex value");
-        list += Trim(lines[i]);
-      }
-      std::string raw;
-      if (!ParseHexBytes(list, raw)) return fail("bad hex data");
-      if (type == "hex(1)") {
-        value.text = HexStringText(raw, version5);  // REG_SZ written as hex: a string
-      } else if (type == "hex(2)") {
-        value.type = type;
-        value.text = HexStringText(raw, version5);
-      } else {
-        value.type = type;
-        value.text = raw;
-      }
-    } else {
-      return fail("a value of unknown form");
+    bool foreign = inKey && !ours;
+    if (line.front() != '"' && line.front() != '@') {
+      if (foreign) continue;  // whatever other keys hold is not ours to judge
+      return fail("neither a key nor a value");
     }
-
-    if (!ours || isDefault) continue;
-    if (remove)
-      DeleteValue(current, name);
+    if (!inKey) return fail("a value before the first key");
+    ParsedValue v;
+    std::string why;
+    if (!ParseValueLine(lines, i, version5, v, why)) {
+      if (foreign) continue;
+      return fail(why);
+    }
+    if (foreign || v.isDefault) continue;
+    if (v.remove)
+      DeleteValue(current, v.name);
     else
-      SetValue(current, std::move(value));
+      SetValue(current, Value{v.name, v.type, v.text});
   }
   return true;
 }
@@ -679,6 +705,9 @@ void TRegistryStore::Save() {
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
+  // A settings file the user cannot write stays as it is, as any read-only file would.
+  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
+    throw std::runtime_error("Cannot write the settings file " + fileName_ + ": " + ErrnoText());
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   fs::create_directories(dir, ec);

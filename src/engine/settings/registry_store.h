@@ -16,7 +16,9 @@ namespace plexor {
 // (Windows-1252); headers "Windows Registry Editor Version 5.00" and "REGEDIT4". Keys outside
 // the root are ignored, "[-key]" deletes a key, "name"=- a value, "@" default values are
 // skipped, hex values may continue over lines ending in a backslash.
-// Write: UTF-8, version 5 header, one blank line after every key.
+// Write: UTF-8, version 5 header, one blank line after every key; a string that holds a line
+// break or bytes that are not UTF-8 is written as hex(1), the string type in hexadecimal.
+// Values of other types that the file held are written back as they were.
 class TRegistryStore {
  public:
   static constexpr const char* RootPath = "HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor";

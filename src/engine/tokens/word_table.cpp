@@ -1,7 +1,10 @@
 #include "engine/tokens/word_table.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/tokens/token.h"
 
@@ -15,11 +18,19 @@ const TRReservedWordMap WordTable[WordTableCount] = {
 
 namespace {
 
+// Lower-case texts of the table mapped to their entry; lookups build no string.
 struct WordIndex {
-  std::unordered_map<std::string, int> byLowerText;
+  std::vector<std::string> lowerTexts;
+  std::unordered_map<std::string_view, int> byLowerText;
+  std::size_t longest = 0;
   WordIndex() {
+    lowerTexts.reserve(WordTableCount);
+    for (int i = 0; i < WordTableCount; ++i) {
+      lowerTexts.push_back(AsciiLowerCase(WordTable[i].Text));
+      longest = std::max(longest, lowerTexts.back().size());
+    }
     // First match in table order wins, so keep the first entry of any text.
-    for (int i = 0; i < WordTableCount; ++i) byLowerText.emplace(AsciiLowerCase(WordTable[i].Text), i);
+    for (int i = 0; i < WordTableCount; ++i) byLowerText.emplace(lowerTexts[i], i);
   }
 };
 
@@ -33,12 +44,12 @@ const WordIndex& Index() {
 void TypeOfWord(std::string_view text, TTokenType& tokenType, TWord& word) {
   tokenType = ttWord;
   word = wUnknown;
-  if (text.empty() || text.size() > 16) return;
-  char buf[17];
+  const WordIndex& index = Index();
+  if (text.empty() || text.size() > index.longest) return;
+  char buf[32];
   for (std::size_t i = 0; i < text.size(); ++i) buf[i] = AsciiLower(text[i]);
-  const auto& map = Index().byLowerText;
-  auto it = map.find(std::string(buf, text.size()));
-  if (it == map.end()) return;
+  auto it = index.byLowerText.find(std::string_view(buf, text.size()));
+  if (it == index.byLowerText.end()) return;
   tokenType = WordTable[it->second].WordType;
   word = WordTable[it->second].Word;
 }

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/processes/indent/token_bare_indent.h"
@@ -36,6 +37,8 @@ struct BareCase {
   const char* body;
   const char* expected;
 };
+void PrintTo(const BareCase& c, std::ostream* os) { *os << c.name; }
+
 
 const BareCase kBareCases[] = {
     {"begin block adds nothing", "if a then begin x end;", "begin if a then begin x end ; end"},

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/indent/isolated_settings.h"
@@ -17,6 +18,8 @@ struct IndentCase {
   const char* input;
   const char* expected;
 };
+void PrintTo(const IndentCase& c, std::ostream* os) { *os << c.name; }
+
 
 void Defaults(TSettings&) {}
 
@@ -36,7 +39,7 @@ const IndentCase kIndentCases[] = {
      "  except\n    on E: Exception do\n      z;\n  end;\nend;\n"},
     {"case with else", Defaults,
      "implementation\nprocedure P;\nbegin\ncase k of\n1:\nx;\nelse\ny;\nend;\nend;\n",
-     "implementation\nprocedure P;\nbegin\n  case k of\n    1:\n      x;\n  else\n      y;\n  end;\nend;\n"},
+     "implementation\nprocedure P;\nbegin\n  case k of\n    1:\n      x;\n    else\n      y;\n  end;\nend;\n"},
     {"run-on line of a statement", Defaults,
      "implementation\nprocedure P;\nbegin\nx := a +\nb;\nend;\n",
      "implementation\nprocedure P;\nbegin\n  x := a +\n    b;\nend;\n"},

@@ -162,9 +162,9 @@ TEST(Token, CopyContextFromLeavesTheLocalFieldsAlone) {
 }
 
 TEST(Token, InBracketsLeavesBracketsOut) {
-  const std::pair<TTokenType, bool> cases[] = {{ttComma, true},         {ttWord, true},
-                                               {ttOpenBracket, false},  {ttCloseBracket, false},
-                                               {ttOpenSquareBracket, false}, {ttCloseSquareBracket, false}};
+  const std::pair<TTokenType, bool> cases[] = {
+      {ttComma, true},        {ttWord, true},           {ttOpenBracket, false},
+      {ttCloseBracket, false}, {ttOpenSquareBracket, false}, {ttCloseSquareBracket, false}};
   for (const auto& [type, inside] : cases) {
     TToken t;
     t.TokenType = type;
@@ -209,52 +209,72 @@ TEST(Token, IsSingleLineComment) {
 }
 
 TEST(Token, Predicates) {
+  using Setup = std::function<void(TToken&)>;
   struct Case {
     const char* name;
-    std::function<void(TToken&)> setup;
     std::function<bool(const TToken&)> test;
     bool expected;
+    Setup setup;
   };
-  auto directive = [](TWord w) {
-    return [w](TToken& t) {
+  auto directive = [](TWord w, Setup more) {
+    return [w, more](TToken& t) {
       t.TokenType = ttReservedWordDirective;
       t.Word = w;
+      more(t);
+    };
+  };
+  auto semicolon = [](TDeclarationSection section) {
+    return [section](TToken& t) {
+      t.TokenType = ttSemiColon;
+      t.DeclarationSection = section;
+      t.RHSEquals = true;
+      t.RoundBracketLevel = 1;
     };
   };
   const Case cases[] = {
-      {"procedure directive", [&](TToken& t) { directive(wVirtual)(t); t.ProcedureSection = psProcedureDirectives; },
-       &TToken::IsDirective, true},
-      {"directive word as a name", directive(wVirtual), &TToken::IsDirective, false},
-      {"class directive", [&](TToken& t) { directive(wPrivate)(t); t.StructuredType = stClass; },
-       &TToken::IsDirective, true},
-      {"class directive in a property", [&](TToken& t) { directive(wPrivate)(t); t.StructuredType = stClass; t.InProperty = true; },
-       &TToken::IsClassDirective, false},
-      {"property directive", [&](TToken& t) { directive(wRead)(t); t.InProperty = t.RHSColon = true; },
-       &TToken::IsPropertyDirective, true},
-      {"property directive in brackets", [&](TToken& t) { directive(wRead)(t); t.InProperty = t.RHSColon = true; t.RoundBracketLevel = 1; },
-       &TToken::IsPropertyDirective, false},
-      {"variable directive", [&](TToken& t) { directive(wAbsolute)(t); t.DeclarationSection = dsVar; t.RHSColon = true; },
-       &TToken::IsVariableDirective, true},
-      {"exports directive", [&](TToken& t) { directive(wName)(t); t.InExports = true; },
-       &TToken::IsExportsDirective, true},
-      {"run on after assign", [](TToken& t) { t.RHSAssign = true; }, &TToken::IsRunOnLIne, true},
-      {"run on operator", [](TToken& t) { t.TokenType = ttOperator; }, &TToken::IsRunOnLIne, true},
-      {"case label string", [](TToken& t) { t.TokenType = ttLiteralString; t.AtCaseLevel = true; },
-       &TToken::IsRunOnLIne, false},
-      {"statement start", [](TToken& t) { t.TokenType = ttWord; }, &TToken::IsRunOnLIne, false},
-      {"forward has no body", [](TToken& t) { t.ProcedureIsForward = true; }, &TToken::ProcedureHasBody, false},
-      {"interface has no body", [](TToken& t) { t.FileSection = fsInterface; }, &TToken::ProcedureHasBody, false},
-      {"implementation has a body", [](TToken& t) { t.FileSection = fsImplementation; }, &TToken::ProcedureHasBody, true},
-      {"record constant separator", [](TToken& t) { t.TokenType = ttSemiColon; t.DeclarationSection = dsConst; t.RHSEquals = true; t.RoundBracketLevel = 1; },
-       &TToken::IsSeparatorSemicolon, true},
-      {"procedural type parameter", [](TToken& t) { t.TokenType = ttSemiColon; t.DeclarationSection = dsType; t.RHSEquals = true; t.RoundBracketLevel = 1; },
-       &TToken::IsParamSemicolon, true},
-      {"var list", [](TToken& t) { t.DeclarationSection = dsVar; }, &TToken::InVarList, true},
-      {"var list in a record", [](TToken& t) { t.DeclarationSection = dsVar; t.RecordNestingLevel = 1; }, &TToken::InVarList, false},
-      {"hash literal", [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "#13'a'"; }, &TToken::IsHashLiteral, true},
-      {"quoted literal", [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "'#'"; }, &TToken::IsHashLiteral, false},
-      {"first on line", [](TToken& t) { t.TokenType = ttWord; t.SolidTokenOnLineIndex = 1; }, &TToken::GetFirstTokenOnLine, true},
-      {"white space is never first", [](TToken& t) { t.TokenType = ttWhiteSpace; t.SolidTokenOnLineIndex = 1; }, &TToken::GetFirstTokenOnLine, false},
+      {"procedure directive", &TToken::IsDirective, true,
+       directive(wVirtual, [](TToken& t) { t.ProcedureSection = psProcedureDirectives; })},
+      {"directive word as a name", &TToken::IsDirective, false,
+       directive(wVirtual, [](TToken&) {})},
+      {"class directive", &TToken::IsDirective, true,
+       directive(wPrivate, [](TToken& t) { t.StructuredType = stClass; })},
+      {"class directive in a property", &TToken::IsClassDirective, false,
+       directive(wPrivate, [](TToken& t) { t.StructuredType = stClass; t.InProperty = true; })},
+      {"property directive", &TToken::IsPropertyDirective, true,
+       directive(wRead, [](TToken& t) { t.InProperty = t.RHSColon = true; })},
+      {"property directive in brackets", &TToken::IsPropertyDirective, false,
+       directive(wRead, [](TToken& t) {
+         t.InProperty = t.RHSColon = true;
+         t.RoundBracketLevel = 1;
+       })},
+      {"variable directive", &TToken::IsVariableDirective, true,
+       directive(wAbsolute, [](TToken& t) { t.DeclarationSection = dsVar; t.RHSColon = true; })},
+      {"exports directive", &TToken::IsExportsDirective, true,
+       directive(wName, [](TToken& t) { t.InExports = true; })},
+      {"run on after assign", &TToken::IsRunOnLIne, true, [](TToken& t) { t.RHSAssign = true; }},
+      {"run on operator", &TToken::IsRunOnLIne, true, [](TToken& t) { t.TokenType = ttOperator; }},
+      {"case label string", &TToken::IsRunOnLIne, false,
+       [](TToken& t) { t.TokenType = ttLiteralString; t.AtCaseLevel = true; }},
+      {"statement start", &TToken::IsRunOnLIne, false, [](TToken& t) { t.TokenType = ttWord; }},
+      {"forward has no body", &TToken::ProcedureHasBody, false,
+       [](TToken& t) { t.ProcedureIsForward = true; }},
+      {"interface has no body", &TToken::ProcedureHasBody, false,
+       [](TToken& t) { t.FileSection = fsInterface; }},
+      {"implementation has a body", &TToken::ProcedureHasBody, true,
+       [](TToken& t) { t.FileSection = fsImplementation; }},
+      {"record constant separator", &TToken::IsSeparatorSemicolon, true, semicolon(dsConst)},
+      {"procedural type parameter", &TToken::IsParamSemicolon, true, semicolon(dsType)},
+      {"var list", &TToken::InVarList, true, [](TToken& t) { t.DeclarationSection = dsVar; }},
+      {"var list in a record", &TToken::InVarList, false,
+       [](TToken& t) { t.DeclarationSection = dsVar; t.RecordNestingLevel = 1; }},
+      {"hash literal", &TToken::IsHashLiteral, true,
+       [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "#13'a'"; }},
+      {"quoted literal", &TToken::IsHashLiteral, false,
+       [](TToken& t) { t.TokenType = ttLiteralString; t.SourceCode = "'#'"; }},
+      {"first on line", &TToken::GetFirstTokenOnLine, true,
+       [](TToken& t) { t.TokenType = ttWord; t.SolidTokenOnLineIndex = 1; }},
+      {"white space is never first", &TToken::GetFirstTokenOnLine, false,
+       [](TToken& t) { t.TokenType = ttWhiteSpace; t.SolidTokenOnLineIndex = 1; }},
   };
   for (const auto& c : cases) {
     TToken t;
@@ -296,7 +316,8 @@ TEST(Helpers, PadNumberStrHasAlpha) {
 
 TEST(Helpers, GetLastDir) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("plexor-lastdir-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("plexor-lastdir-" + std::to_string(::getpid()));
   fs::create_directories(dir / "units");
   std::ofstream(dir / "units" / "a.pas") << "unit a;";
   EXPECT_EQ("units", GetLastDir((dir / "units" / "a.pas").string()));

@@ -31,7 +31,8 @@ std::string Escape(const std::string& s) {
 std::vector<std::string> Kinds(const std::string& source) {
   std::vector<std::string> r;
   for (const auto& t : Tokenise(source))
-    if (t->TokenType != ttEOF) r.push_back(std::string(TokenTypeName(t->TokenType)) + " " + Escape(t->SourceCode));
+    if (t->TokenType != ttEOF)
+      r.push_back(std::string(TokenTypeName(t->TokenType)) + " " + Escape(t->SourceCode));
   return r;
 }
 
@@ -134,7 +135,8 @@ TEST(Tokeniser, SetsTheWordOfWordsAndOperators) {
 TEST(Tokeniser, SetsTheCommentStyle) {
   const std::pair<const char*, TCommentStyle> cases[] = {
       {"{x}", eCurly}, {"(*x*)", eBracketStar}, {"//x", eDoubleSlash}, {"x", eNotAComment}};
-  for (const auto& [source, style] : cases) EXPECT_EQ(style, Tokenise(source)[0]->CommentStyle) << source;
+  for (const auto& [source, style] : cases)
+    EXPECT_EQ(style, Tokenise(source)[0]->CommentStyle) << source;
 }
 
 TEST(Tokeniser, KeepsHandingOutEndOfFileAfterTheEnd) {
@@ -193,8 +195,10 @@ TEST(Tokeniser, LogsUnknownPunctuationTheTokenCountAndOnRequestEveryToken) {
     }
     src.tokeniser.OnFileEnd();
     const std::string text = log.Contents();
-    for (const auto& line : c.present) EXPECT_NE(std::string::npos, text.find(line)) << Escape(line) << " in\n" << text;
-    for (const auto& line : c.absent) EXPECT_EQ(std::string::npos, text.find(line)) << Escape(line) << " in\n" << text;
+    for (const auto& line : c.present)
+      EXPECT_NE(std::string::npos, text.find(line)) << Escape(line) << " in\n" << text;
+    for (const auto& line : c.absent)
+      EXPECT_EQ(std::string::npos, text.find(line)) << Escape(line) << " in\n" << text;
   }
 }
 

@@ -14,6 +14,7 @@ bool TIndentClassDef::GetIsEnabled() {
 }
 
 TokenPtr TIndentClassDef::OnProcessToken(TokenPtr token) {
+  JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
   return token;

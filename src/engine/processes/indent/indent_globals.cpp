@@ -9,6 +9,7 @@ bool TIndentGlobals::GetIsEnabled() {
 }
 
 TokenPtr TIndentGlobals::OnProcessToken(TokenPtr token) {
+  JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
   return token;

@@ -10,6 +10,7 @@ bool TIndentUsesClause::GetIsEnabled() {
 }
 
 TokenPtr TIndentUsesClause::OnProcessToken(TokenPtr token) {
+  JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   // Comments in these clauses are never moved.
   if (MayIndent(*next) && (next->InUsesClause || next->InExports) && next->GetFirstTokenOnLine() &&

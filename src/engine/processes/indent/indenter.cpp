@@ -47,6 +47,16 @@ bool TIndenter::CommentRule(const TToken& token, bool keepCommentsWithCode) {
 
 TSetIndent& TIndenter::IndentSettings() { return Settings->Indent(); }
 
+void TIndenter::JoinWhiteSpaceAfter(TToken& token) {
+  if (token.TokenType != ttWhiteSpace) return;
+  for (;;) {
+    TToken* next = BufferTokens(0);
+    if (next->TokenType != ttWhiteSpace || next->FormatFlags.Intersects(FormatFlags)) return;
+    token.SourceCode += next->SourceCode;
+    RemoveBufferToken(0);
+  }
+}
+
 bool TIndenter::MayIndent(const TToken& token) const {
   return token.TokenType != ttEOF && !token.FormatFlags.Intersects(FormatFlags);
 }

@@ -24,6 +24,9 @@ class TIndenter : public TBufferedTokenProcessor {
   // A comment is indented with the code only when it fits on one line and the key allows it.
   static bool CommentRule(const TToken& token, bool keepCommentsWithCode);
   TSetIndent& IndentSettings();
+  // A removed blank line can leave two white-space tokens in front of a token; they are made
+  // one, so that narrowing the white space before the token narrows all of it.
+  void JoinWhiteSpaceAfter(TToken& token);
   // False for the end of the file and for a token whose own flags switch indentation off.
   bool MayIndent(const TToken& token) const;
 };

@@ -31,16 +31,36 @@ bool TCommentEater::MustLeaveComment(const TToken& token) {
   return StartsWith(text, "//") && text.size() >= 6 && SameText(text.substr(0, 6), "//kiv:");
 }
 
+bool TCommentEater::Keeps(const TToken& comment) const {
+  return openComment_ ? openKept_ : MustLeaveComment(comment);
+}
+
+void TCommentEater::Passed(const TToken& comment, bool kept) {
+  const std::string& s = comment.SourceCode;
+  bool closed = true;
+  if (comment.CommentStyle == eCurly)
+    closed = !s.empty() && s.back() == '}';
+  else if (comment.CommentStyle == eBracketStar)
+    closed = s.size() >= 2 && s.compare(s.size() - 2, 2, "*)") == 0;
+  openComment_ = !closed;
+  openKept_ = kept;
+}
+
 bool TCommentEater::IsTokenInContext(const TToken& token) {
-  return token.TokenType == ttComment && !MustLeaveComment(token);
+  return token.TokenType == ttComment && !Keeps(token);
 }
 
 TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
+  Passed(*token, false);
   for (;;) {
     TToken* next = BufferTokens(0);
-    const bool eat = next->TokenType == ttReturn ||
-                     (next->TokenType == ttComment && !MustLeaveComment(*next));
-    if (!eat || IsLeftAlone(*this, *next)) break;
+    if (IsLeftAlone(*this, *next)) break;
+    if (next->TokenType == ttComment) {
+      if (Keeps(*next)) break;
+      Passed(*next, false);
+    } else if (next->TokenType != ttReturn) {
+      break;
+    }
     RemoveBufferToken(0);
   }
   TToken* next = BufferTokens(0);
@@ -48,7 +68,7 @@ TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
     // The comment was all that kept the two apart: one space takes its place.
     TokenPtr space = NewToken(ttWhiteSpace);
     space->CopyContextFrom(*token);
-    space->SourceCode = " ";
+    space->SourceCode.assign(1, ' ');
     return space;
   }
   return RetrieveToken();
@@ -56,7 +76,9 @@ TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
 
 TokenPtr TCommentEater::ProcessToken(TokenPtr token) {
   token = TBufferedTokenProcessor::ProcessToken(std::move(token));
-  if (IsEnabled && token && !token->SourceCode.empty()) {
+  if (!IsEnabled || !token) return token;
+  if (token->TokenType == ttComment) Passed(*token, true);
+  if (!token->SourceCode.empty()) {
     lastType_ = token->TokenType;
     lastText_ = token->SourceCode;
   }
@@ -67,6 +89,7 @@ void TCommentEater::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
   lastType_ = ttReturn;
   lastText_.clear();
+  openComment_ = openKept_ = false;
 }
 
 }  // namespace plexor

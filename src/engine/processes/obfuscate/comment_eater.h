@@ -19,6 +19,13 @@ class TCommentEater : public TBufferedTokenProcessor {
   static bool MustLeaveComment(const TToken& token);
 
  private:
+  // Whether the comment stays: the later lines of a comment split over several lines go
+  // or stay with its first line, whatever their own text looks like.
+  bool Keeps(const TToken& comment) const;
+  void Passed(const TToken& comment, bool kept);
+
+  bool openComment_ = false;  // the last comment went on over a line break
+  bool openKept_ = false;
   // The last token handed on, so that eating a comment never runs two tokens together.
   TTokenType lastType_ = ttReturn;
   std::string lastText_;

@@ -10,15 +10,20 @@ bool TLineUnbreaker::GetIsEnabled() {
 }
 
 TokenPtr TLineUnbreaker::OnProcessToken(TokenPtr token) {
-  TToken* next = BufferTokens(0);
-  if (next->TokenType != ttReturn || IsLeftAlone(*this, *next)) return token;
+  // A "//" comment needs the line break that ends it.
   if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash) return token;
-  TToken* after = BufferTokens(1);
-  if (after->TokenType == ttWhiteSpace || token->TokenType == ttWhiteSpace) {
-    RemoveBufferToken(0);
-  } else {
+  // Every line break of a run goes, so blank lines leave nothing behind.
+  for (;;) {
+    TToken* next = BufferTokens(0);
+    if (next->TokenType != ttReturn || IsLeftAlone(*this, *next)) break;
+    TToken* after = BufferTokens(1);
+    if (after->TokenType == ttWhiteSpace || token->TokenType == ttWhiteSpace) {
+      RemoveBufferToken(0);
+      continue;
+    }
     next->TokenType = ttWhiteSpace;
-    next->SourceCode = " ";
+    next->SourceCode.assign(1, ' ');
+    break;
   }
   return token;
 }

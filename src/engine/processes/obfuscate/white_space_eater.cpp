@@ -13,7 +13,7 @@ bool TWhiteSpaceEater::IsTokenInContext(const TToken& token) {
 }
 
 TokenPtr TWhiteSpaceEater::OnProcessToken(TokenPtr token) {
-  token->SourceCode = " ";
+  token->SourceCode.assign(1, ' ');
   return token;
 }
 

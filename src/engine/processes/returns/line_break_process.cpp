@@ -10,18 +10,26 @@ namespace plexor {
 namespace {
 
 bool IsNameByte(unsigned char c) { return IsLetterByte(c) || IsDigitByte(c) || c == '_'; }
+bool IsSymbolByte(unsigned char c) { return c > ' ' && c < 0x7F && !IsNameByte(c); }
+bool OneOf(unsigned char c, std::string_view set) { return set.find(static_cast<char>(c)) != set.npos; }
 
 }  // namespace
 
 bool TextsWouldJoin(std::string_view left, std::string_view right) {
   if (left.empty() || right.empty()) return false;
+  const unsigned char first = static_cast<unsigned char>(left.front());
   const unsigned char l = static_cast<unsigned char>(left.back());
   const unsigned char r = static_cast<unsigned char>(right.front());
   if (IsNameByte(l) && IsNameByte(r)) return true;
   if (IsDigitByte(l) && r == '.') return true;
-  // Symbol pairs that read as one token, open a comment or merge two string literals.
-  static constexpr std::string_view pairs[] = {":=", "<>", "<=", ">=", "..", "(.", ".)", "(*", "*)",
-                                               "//", "**", "+=", "-=", "*=", "/=", "@@", "''", "'#"};
+  // String pieces ('a' #13 'b') read as one literal.
+  if ((l == '\'' || first == '#') && (r == '\'' || r == '#')) return true;
+  // A run of symbols such as "+", "<>" or a stray "}" takes in the symbols that follow it.
+  if (IsSymbolByte(first) && !OneOf(first, ";,()[].:^@'\"#${") && l != '=' && IsSymbolByte(r) &&
+      !OneOf(r, "\"#$'([{"))
+    return true;
+  // Pairs that read as one token or open a comment.
+  static constexpr std::string_view pairs[] = {":=", "(*", "//", "..", "(.", ".)", "@@"};
   for (std::string_view p : pairs)
     if (p[0] == static_cast<char>(l) && p[1] == static_cast<char>(r)) return true;
   return false;

@@ -1,16 +1,31 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/transform/uses_clause_process.h"
+#include "engine/settings/settings_types.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TUsesClauseInsert : public TBufferedTokenProcessor {
+// Appends the units of the InsertInterface and InsertImplementation lists that a
+// section's uses clause does not name yet.
+class TUsesClauseInsert : public TUsesClauseProcess {
  public:
-  TUsesClauseInsert() {
-    FormatFlags.Include(eFindReplaceUses);
-  }
-  bool GetIsEnabled() override { return false; }
+  TStringList InterfaceTodo;
+  TStringList ImplementationTodo;
+  bool DoneInterface = false;
+  bool DoneImplementation = false;
+
+  void OnFileStart() override;
+  void FinalSummary() override;
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TUsesClauseInsert"; }
+
+  void RemoveTodo(TFileSection section, const std::string& unit);
+  void AddUses(const TStringList& list, bool leadingComma, const TToken& semicolon);
+  bool DoneSection(TFileSection section) const;
+  void SetDoneSection(TFileSection section);
+
+ protected:
+  bool PlansRemoval(const std::string& name, bool& replaceDone) override;
 };
 
 }  // namespace plexor

@@ -1,16 +1,20 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/transform/uses_clause_process.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TUsesClauseRemove : public TBufferedTokenProcessor {
+// Removes the units of the Remove list from uses clauses.
+class TUsesClauseRemove : public TUsesClauseProcess {
  public:
-  TUsesClauseRemove() {
-    FormatFlags.Include(eFindReplaceUses);
-  }
-  bool GetIsEnabled() override { return false; }
+  void FinalSummary() override;
+  bool GetIsEnabled() override;
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TUsesClauseRemove"; }
+
+  bool MatchesSearch(const std::string& text) const;
+
+ protected:
+  bool PlansRemoval(const std::string& name, bool& replaceDone) override;
 };
 
 }  // namespace plexor

@@ -1,16 +1,22 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include <string>
+
+#include "engine/processes/warnings/warn.h"
+#include "engine/settings/settings_types.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWarnAssignToFunctionName : public TBufferedTokenProcessor {
+// Reports assignments to a function's own name inside its body, where Result is meant.
+class TWarnAssignToFunctionName : public TWarn {
  public:
-  TWarnAssignToFunctionName() {
-    FormatFlags.Include(eWarning);
-  }
-  bool GetIsEnabled() override { return false; }
+  // The names of the routine headings that enclose the current token, innermost last.
+  TStringList FunctionNames;
+
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnAssignToFunctionName"; }
+
+  std::string TopName() const;
+  void PopName();
 };
 
 }  // namespace plexor

@@ -1,15 +1,12 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/warnings/warn.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWarnCaseNoElse : public TBufferedTokenProcessor {
+// Reports case statements without an else branch.
+class TWarnCaseNoElse : public TWarn {
  public:
-  TWarnCaseNoElse() {
-    FormatFlags.Include(eWarning);
-  }
-  bool GetIsEnabled() override { return false; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnCaseNoElse"; }
 };
 

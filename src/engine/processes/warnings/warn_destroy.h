@@ -1,15 +1,12 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/warnings/warn.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWarnDestroy : public TBufferedTokenProcessor {
+// Reports explicit calls of Destroy.
+class TWarnDestroy : public TWarn {
  public:
-  TWarnDestroy() {
-    FormatFlags.Include(eWarning);
-  }
-  bool GetIsEnabled() override { return false; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnDestroy"; }
 };
 

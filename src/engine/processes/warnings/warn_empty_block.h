@@ -1,15 +1,12 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/warnings/warn.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWarnEmptyBlock : public TBufferedTokenProcessor {
+// Reports empty begin..end, try, except and finally blocks.
+class TWarnEmptyBlock : public TWarn {
  public:
-  TWarnEmptyBlock() {
-    FormatFlags.Include(eWarning);
-  }
-  bool GetIsEnabled() override { return false; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnEmptyBlock"; }
 };
 

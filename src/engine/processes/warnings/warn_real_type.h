@@ -1,15 +1,12 @@
 #pragma once
-#include "engine/framework/buffered_token_processor.h"
+#include "engine/processes/warnings/warn.h"
 
 namespace plexor {
 
-// Placeholder: passes every token through until the process is built.
-class TWarnRealType : public TBufferedTokenProcessor {
+// Reports variables declared with the obsolete Real and Real48 types.
+class TWarnRealType : public TWarn {
  public:
-  TWarnRealType() {
-    FormatFlags.Include(eWarning);
-  }
-  bool GetIsEnabled() override { return false; }
+  TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnRealType"; }
 };
 

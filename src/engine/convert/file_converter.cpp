@@ -1,0 +1,318 @@
+#include "engine/convert/file_converter.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "engine/framework/engine_error.h"
+#include "engine/settings/settings.h"
+#include "engine/tokens/token.h"
+
+namespace plexor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const std::string& name) {
+  std::error_code ec;
+  // A dangling link exists too: nothing is ever written through it.
+  return fs::exists(fs::symlink_status(name, ec));
+}
+
+// A new name in the directory of target, hidden and without a source extension, so that
+// no listing takes it for a unit.
+std::string TempNameBeside(const fs::path& target) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  for (;;) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    fs::path candidate = target.parent_path() / ("." + target.filename().string() + ".plexor-" + suffix);
+    if (!Exists(candidate.string())) return candidate.string();
+  }
+}
+
+std::string WithSlash(std::string name) {
+  if (name.empty() || name.back() != '/') name += '/';
+  return name;
+}
+
+}  // namespace
+
+TFileConverter::TFileConverter() { Init(); }
+
+TFileConverter::~TFileConverter() {
+  // The gathered text of an unfinished unit is never delivered.
+  if (Writer) Writer->Discard();
+}
+
+std::unique_ptr<TCodeReader> TFileConverter::CreateReader() { return std::make_unique<TFileReader>(); }
+std::unique_ptr<TCodeWriter> TFileConverter::CreateWriter() { return std::make_unique<TFileWriter>(); }
+
+bool TFileConverter::IsSourceFileName(const std::string& name) {
+  const std::string ext = fs::path(name).extension().string();
+  return SameText(ext, ".pas") || SameText(ext, ".dpr");
+}
+
+bool TFileConverter::IsReadOnly(const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return true;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(name.c_str(), W_OK) != 0;
+}
+
+void TFileConverter::Announce(const std::string& text) {
+  Log->LogMessage(text);
+  SendStatusMessage(text);
+}
+
+void TFileConverter::Convert() {
+  OnRunStart();
+  const auto started = std::chrono::steady_clock::now();
+  Aborted = false;
+  FileCount = 0;
+  FailedCount = 0;
+  SkippedCount = 0;
+  Pipeline->SetIsEnabled();
+  const TSetFile& file = Settings->File();
+  switch (file.SourceMode) {
+    case fmSingleFile:
+      ProcessFile(file.Input);
+      break;
+    case fmDirectory:
+    case fmDirectoryRecursive:
+      ProcessDirectory(file.Input);
+      break;
+    default:
+      throw EngineError("TConverter.Convert: Bad file recurse type");
+  }
+  if (Settings->Log().LOG_TIME) {
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", took.count());
+    Log->LogPriorityMessage(std::string("Run took ") + seconds + " seconds");
+  }
+  FinalSummary();
+  Log->CloseLog();
+  // Without a log file, ViewLog reports that through the front end itself.
+  if (Settings->Log().ViewLogAfterRun) Settings->Log().ViewLog();
+}
+
+bool TFileConverter::ConfirmRemoval(const std::string& name, const std::string& outputName) {
+  TOverwriteAnswer answer = TOverwriteAnswer::Yes;
+  if (!YesToAll) {
+    answer = OnOverwriteQuestion
+                 ? OnOverwriteQuestion("Output/backup file " + outputName + " exists already. Remove it?")
+                 : TOverwriteAnswer::No;
+  }
+  switch (answer) {
+    case TOverwriteAnswer::All:
+      YesToAll = true;
+      [[fallthrough]];
+    case TOverwriteAnswer::Yes: {
+      std::error_code ec;
+      if (!fs::remove(outputName, ec) || ec)
+        throw EngineError("TFileConverter.ProcessFile: Failed to delete file " + outputName);
+      return true;
+    }
+    case TOverwriteAnswer::Abort:
+      Aborted = true;
+      return false;
+    case TOverwriteAnswer::No:
+    case TOverwriteAnswer::Closed:
+      break;
+  }
+  // A dismissed question keeps the existing file, as No does.
+  ++SkippedCount;
+  const std::string text = "Skipped file: " + name + " (" + outputName + " exists already)";
+  Log->LogMessage(text);
+  SendStatusMessage(text);
+  return false;
+}
+
+void TFileConverter::ProcessFile(const std::string& name) {
+  if (name.empty()) {
+    DoShowMessage("Select a file");
+    return;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(name, ec)) {
+    DoShowMessage("The file \"" + name + "\" does not exist");
+    return;
+  }
+  const TSetFile& file = Settings->File();
+  if (file.SourceMode != fmSingleFile && file.FileIsExcluded(fs::path(name).stem().string())) {
+    Log->LogMessage("Exluded file: " + name);
+    return;
+  }
+  if (OnResult) {
+    ConvertToResult(name);
+    return;
+  }
+  if (file.BackupMode != cmSeperateOutput && IsReadOnly(name)) {
+    const std::string text = "File: " + name + " cannot be processed as it is read only";
+    Log->LogError(text);
+    SendErrorMessage(text);
+    return;
+  }
+  Announce("Formatting file " + name);
+  CurrentFileName = name;
+  const std::string outputName = file.GetOutputFileName(name);
+  if (file.BackupMode != cmInPlace) {
+    if (outputName.empty()) {
+      DoShowMessage("No output/backup file specifed");
+      return;
+    }
+    // Removing the "output" would remove the source itself.
+    if (Exists(outputName) && fs::equivalent(name, outputName, ec)) {
+      const std::string text = "File: " + name + " cannot be processed as its output/backup file is the file itself";
+      Log->LogError(text);
+      SendErrorMessage(text);
+      return;
+    }
+    if (Exists(outputName) && !ConfirmRemoval(name, outputName)) return;
+  }
+  switch (file.BackupMode) {
+    case cmInPlace:
+      ConvertInPlace(name, "");
+      break;
+    case cmInPlaceWithBackup:
+      ConvertInPlace(name, outputName);
+      break;
+    case cmSeperateOutput:
+      ConvertToOutput(name, outputName);
+      break;
+  }
+}
+
+void TFileConverter::ConvertToResult(const std::string& name) {
+  Announce("Formatting file " + name);
+  CurrentFileName = name;
+  FileReader().SetSourceFileName(name);
+  FileWriter().Deliver = [this, name](const std::string& text) { OnResult(name, text); };
+  DoConvertUnit();
+  FileWriter().Deliver = nullptr;
+  ++FileCount;
+}
+
+void TFileConverter::ConvertToOutput(const std::string& name, const std::string& outputName) {
+  if (Exists(outputName))
+    throw EngineError("TFileConverter.ProcessFile: Destination file " + outputName + " exists already");
+  FileReader().SetSourceFileName(name);
+  FileWriter().SetOutputFileName(outputName);
+  FileWriter().Permissions.reset();
+  DoConvertUnit();
+  ++FileCount;
+}
+
+void TFileConverter::ConvertInPlace(const std::string& name, const std::string& backupName) {
+  std::error_code ec;
+  // Through a link the file it points to is the one replaced.
+  const fs::path target = fs::canonical(name, ec);
+  if (ec) throw EngineError("TFileConverter.ProcessFile: could not resolve " + name + ": " + ec.message());
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0)
+    throw EngineError("TFileConverter.ProcessFile: could not read the attributes of " + name);
+
+  if (!backupName.empty()) {
+    fs::copy_file(target, backupName, fs::copy_options::none, ec);
+    if (ec)
+      throw EngineError("TFileConverter.ProcessFile: could not copy source file " + name + " to " +
+                        backupName + ": " + ec.message());
+  }
+
+  const std::string tempName = TempNameBeside(target);
+  FileReader().SetSourceFileName(name);
+  FileWriter().SetOutputFileName(tempName);
+  FileWriter().Permissions = static_cast<unsigned>(st.st_mode & 07777);
+  const bool converted = DoConvertUnit();
+  FileWriter().Permissions.reset();
+  ++FileCount;
+  if (!converted) {
+    fs::remove(tempName, ec);
+    return;
+  }
+  // Keep the owner where we may (running as root over other users' files).
+  (void)!::chown(tempName.c_str(), st.st_uid, st.st_gid);
+  fs::rename(tempName, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(tempName, ignored);
+    throw EngineError("TFileConverter.ProcessFile: could not rename " + tempName + " to " + name + ": " +
+                      ec.message());
+  }
+}
+
+void TFileConverter::ProcessDirectory(const std::string& name) {
+  std::error_code ec;
+  if (!fs::is_directory(name, ec)) {
+    DoShowMessage("The directory " + name + " does not exist");
+    return;
+  }
+  std::string bare = name;
+  while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+  if (Settings->File().DirIsExcluded(GetLastDir(bare))) {
+    Log->LogMessage("Exluded dir: " + name);
+    return;
+  }
+  const std::string directory = WithSlash(name);
+  Announce("Processing directory " + directory);
+
+  std::vector<std::string> files;
+  GetFileNames(directory, &files);
+  for (const std::string& f : files) {
+    if (Aborted) break;
+    ProcessFile(directory + f);
+  }
+  if (Settings->File().SourceMode != fmDirectoryRecursive) return;
+  std::vector<std::string> dirs;
+  GetDirNames(directory, &dirs);
+  for (const std::string& d : dirs) {
+    if (Aborted) break;
+    ProcessDirectory(directory + d);
+  }
+}
+
+void TFileConverter::GetFileNames(const std::string& directory, std::vector<std::string>* list) {
+  Assert(!directory.empty(), "TFileConverter.GetFileNames: no directory");
+  Assert(list != nullptr, "TFileConverter.GetFileNames: no list");
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string leaf = it->path().filename().string();
+    std::error_code typeError;
+    if (leaf.empty() || leaf[0] == '.' || !it->is_regular_file(typeError)) continue;
+    if (IsSourceFileName(leaf)) list->push_back(leaf);
+  }
+  if (ec) {
+    const std::string text = "Could not list the directory " + directory + ": " + ec.message();
+    Log->LogError(text);
+    SendErrorMessage(text);
+  }
+  std::sort(list->begin(), list->end());
+}
+
+void TFileConverter::GetDirNames(const std::string& directory, std::vector<std::string>* list) {
+  Assert(!directory.empty(), "TFileConverter.GetDirNames: no directory");
+  Assert(list != nullptr, "TFileConverter.GetDirNames: no list");
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string leaf = it->path().filename().string();
+    std::error_code typeError;
+    // Linked directories are not followed: a link to a parent would never end.
+    if (leaf == "." || leaf == ".." || it->is_symlink(typeError)) continue;
+    if (it->is_directory(typeError)) list->push_back(leaf);
+  }
+  if (ec) {
+    const std::string text = "Could not list the directory " + directory + ": " + ec.message();
+    Log->LogError(text);
+    SendErrorMessage(text);
+  }
+  std::sort(list->begin(), list->end());
+}
+
+}  // namespace plexor

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/convert/converter.h"
+#include "engine/convert/file_reader.h"
+#include "engine/convert/file_writer.h"
+
+namespace plexor {
+
+// The answers to the overwrite question; Closed is a question dismissed without an answer.
+enum class TOverwriteAnswer { Yes, No, Abort, All, Closed };
+using TOverwriteQuestionProc = std::function<TOverwriteAnswer(const std::string& question)>;
+// Receives a converted file's text instead of a file being written.
+using TResultProc = std::function<void(const std::string& fileName, const std::string& text)>;
+
+// Formats one file, the source files of a directory or of a directory tree, as the File
+// settings section says, and replaces or accompanies the source with the result.
+//
+// A source is never moved aside: the result goes to a new file beside it that is renamed
+// over it, so after a failed conversion the source still holds its text in every mode.
+// Directories are listed in name order, files before subdirectories, so that several
+// converters (one per thread) can share out a listing and still report in one order.
+class TFileConverter : public TConverter {
+ public:
+  TFileConverter();
+  ~TFileConverter() override;
+
+  std::string CurrentFileName;
+  // Asks before an existing output or backup file is removed; without it the answer is No.
+  TOverwriteQuestionProc OnOverwriteQuestion;
+  // When set, every result goes here and no file is created, changed or removed.
+  TResultProc OnResult;
+  // Files of this run skipped because an output or backup file was kept.
+  int SkippedCount = 0;
+
+  void Convert() override;
+  void ProcessFile(const std::string& name);
+  void ProcessDirectory(const std::string& name);
+  void GetFileNames(const std::string& directory, std::vector<std::string>* list);
+  void GetDirNames(const std::string& directory, std::vector<std::string>* list);
+  // ".pas" or ".dpr", in any letter case.
+  static bool IsSourceFileName(const std::string& name);
+  // A file the user cannot write, or one without any write permission.
+  static bool IsReadOnly(const std::string& name);
+
+  std::string OriginalFileName() override { return CurrentFileName; }
+  std::unique_ptr<TCodeReader> CreateReader() override;
+  std::unique_ptr<TCodeWriter> CreateWriter() override;
+  const char* ClassName() const override { return "TFileConverter"; }
+
+  TFileReader& FileReader() { return static_cast<TFileReader&>(*Reader); }
+  TFileWriter& FileWriter() { return static_cast<TFileWriter&>(*Writer); }
+
+ private:
+  bool ConfirmRemoval(const std::string& name, const std::string& outputName);
+  void ConvertToResult(const std::string& name);
+  void ConvertInPlace(const std::string& name, const std::string& backupName);
+  void ConvertToOutput(const std::string& name, const std::string& outputName);
+  void Announce(const std::string& text);
+};
+
+}  // namespace plexor

@@ -1,0 +1,115 @@
+#include "engine/processes/transform/uses_clause_insert.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void TUsesClauseInsert::OnFileStart() {
+  TUsesClauseProcess::OnFileStart();
+  const TSetUses& uses = Settings->Uses();
+  InterfaceTodo = uses.InsertInterfaceEnabled ? uses.InsertInterface : TStringList{};
+  ImplementationTodo = uses.InsertImplementationEnabled ? uses.InsertImplementation : TStringList{};
+  DoneInterface = false;
+  DoneImplementation = false;
+}
+
+void TUsesClauseInsert::FinalSummary() {
+  TUsesClauseProcess::FinalSummary();
+  if (ChangeCount > 0 && Log)
+    Log->LogMessage("Uses clause insertion: " + std::to_string(ChangeCount) +
+                    " insertions were made");
+}
+
+bool TUsesClauseInsert::GetIsEnabled() {
+  return Settings &&
+         (Settings->Uses().InsertInterfaceEnabled || Settings->Uses().InsertImplementationEnabled);
+}
+
+bool TUsesClauseInsert::PlansRemoval(const std::string& name, bool& replaceDone) {
+  (void)name;
+  (void)replaceDone;
+  return false;
+}
+
+bool TUsesClauseInsert::DoneSection(TFileSection section) const {
+  return section == fsInterface ? DoneInterface : DoneImplementation;
+}
+
+void TUsesClauseInsert::SetDoneSection(TFileSection section) {
+  if (section == fsInterface)
+    DoneInterface = true;
+  else
+    DoneImplementation = true;
+}
+
+void TUsesClauseInsert::RemoveTodo(TFileSection section, const std::string& unit) {
+  TStringList& todo = section == fsInterface ? InterfaceTodo : ImplementationTodo;
+  todo.erase(std::remove_if(todo.begin(), todo.end(),
+                            [&](const std::string& entry) { return SameText(entry, unit); }),
+             todo.end());
+}
+
+void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma,
+                                const TToken& semicolon) {
+  int index = 0;
+  for (const std::string& unit : list) {
+    if (index > 0 || leadingComma) {
+      TokenPtr comma = NewToken(ttComma);
+      comma->CopyContextFrom(semicolon);
+      comma->SourceCode = ",";
+      InsertTokenInBuffer(index++, std::move(comma));
+    }
+    TokenPtr word = NewToken(ttWord);
+    word->CopyContextFrom(semicolon);
+    word->SourceCode = unit;
+    InsertTokenInBuffer(index++, std::move(word));
+    ++ChangeCount;
+  }
+}
+
+TokenPtr TUsesClauseInsert::OnProcessToken(TokenPtr token) {
+  const TFileSection section = token->FileSection;
+  if (token->TokenType == ttWord && FollowsSeparator()) {
+    // The unit named here, dotted parts joined; a replacement may have put several
+    // comma-separated units into the one token.
+    std::string name = token->SourceCode;
+    for (int i = 0; BufferTokens(i)->TokenType == ttDot &&
+                    TextualTokens.Contains(BufferTokens(i + 1)->TokenType);
+         i += 2)
+      name += "." + BufferTokens(i + 1)->SourceCode;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = name.find(',', start);
+      RemoveTodo(section, Trim(name.substr(start, comma - start)));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  TToken* next = BufferTokens(0);
+  if (next->TokenType == ttSemiColon && !DoneSection(section)) {
+    const TStringList todo = section == fsInterface ? InterfaceTodo : ImplementationTodo;
+    TTokenType type;
+    TWord word;
+    PreviousSolid(*token, type, word);
+    // A clause emptied upstream takes its first unit without a comma.
+    AddUses(todo, !IsUsesWord(type, word), *next);
+    SetDoneSection(section);
+  }
+  return token;
+}
+
+}  // namespace plexor

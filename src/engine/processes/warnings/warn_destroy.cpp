@@ -1,0 +1,15 @@
+#include "engine/processes/warnings/warn_destroy.h"
+
+namespace plexor {
+
+TokenPtr TWarnDestroy::OnProcessToken(TokenPtr token) {
+  if (token->ProcedureSection != psProcedureBody || token->TokenType != ttDot) return token;
+  // Only directly after the dot: "inherited Destroy" has none, "Obj . Destroy" is let be.
+  if (SameText(BufferTokens(0)->SourceCode, "destroy"))
+    LogWarning(*token,
+               "Destroy should not normally be called. You may want to use FreeAndNil(MyObj), or "
+               "MyObj.Free, or MyForm.Release");
+  return token;
+}
+
+}  // namespace plexor

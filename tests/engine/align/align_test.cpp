@@ -1,0 +1,104 @@
+// The four aligners through the whole chain, with the other families switched off.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/indent/isolated_settings.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+namespace {
+
+struct AlignCase {
+  const char* name;
+  std::function<void(TSetAlign&)> adjust;
+  const char* input;
+  const char* expected;
+};
+void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+
+
+void Assign(TSetAlign& a) { a.AlignAssign = true; }
+void Const(TSetAlign& a) { a.AlignConst = true; }
+void TypeDef(TSetAlign& a) { a.AlignTypedef = true; }
+void Vars(TSetAlign& a) { a.AlignVars = true; }
+
+#define BODY(text) "implementation\nprocedure P;\nbegin\n" text "end;\n"
+
+const AlignCase kAlignCases[] = {
+    {"two assignments", Assign, BODY("  a := 1;\n  bbb := 2;\n"), BODY("  a   := 1;\n  bbb := 2;\n")},
+    {"single assignment", Assign, BODY("  a := 1;\n  Foo;\n"), BODY("  a := 1;\n  Foo;\n")},
+    {"blank line starts a new block", Assign, BODY("  a := 1;\n  bbb := 2;\n\n  cc := 3;\n  d := 4;\n"),
+     BODY("  a   := 1;\n  bbb := 2;\n\n  cc := 3;\n  d  := 4;\n")},
+    {"too far right to pull the column", Assign, BODY("  a := 1;\n  bbbbbbbbbbbbbbbb := 2;\n"),
+     BODY("  a := 1;\n  bbbbbbbbbbbbbbbb := 2;\n")},
+    {"maximum column", [](TSetAlign& a) { a.AlignAssign = true; a.MaxColumn = 6; },
+     BODY("  a := 1;\n  bbb := 2;\n"), BODY("  a := 1;\n  bbb := 2;\n")},
+    {"far left token pulls the column back", Assign,
+     BODY("  aaaaaaaaaaaaaaaa := 1;\n  b := 2;\n  cc := 3;\n"),
+     BODY("  aaaaaaaaaaaaaaaa := 1;\n  b  := 2;\n  cc := 3;\n")},
+    {"only assignments at one nesting level", Assign,
+     BODY("  a := 1;\n  if x then\n    bbbbb := 2;\n  cc := 3;\n"),
+     BODY("  a := 1;\n  if x then\n    bbbbb := 2;\n  cc := 3;\n")},
+    {"assignments switched off by a control comment", Assign,
+     BODY("  //kiv:alignassign=off\n  a := 1;\n  bbb := 2;\n  //kiv:alignassign=on\n"),
+     BODY("  //kiv:alignassign=off\n  a := 1;\n  bbb := 2;\n  //kiv:alignassign=on\n")},
+    {"block runs into a switched-off stretch", Assign,
+     BODY("  aaa := 1;\n  bbbb := 2;\n  //kiv:alignassign=off\n  c := 3;\n"),
+     BODY("  aaa  := 1;\n  bbbb := 2;\n  //kiv:alignassign=off\n  c := 3;\n")},
+    {"constants", Const, "implementation\nconst\n  A = 1;\n  BBB = 2;\n",
+     "implementation\nconst\n  A   = 1;\n  BBB = 2;\n"},
+    {"constants of the interface only", [](TSetAlign& a) { a.AlignConst = true; a.InterfaceOnly = true; },
+     "unit U;\ninterface\nconst\n  A = 1;\n  BBB = 2;\nimplementation\nconst\n  C = 1;\n  DDD = 2;\nend.\n",
+     "unit U;\ninterface\nconst\n  A   = 1;\n  BBB = 2;\nimplementation\nconst\n  C = 1;\n  DDD = 2;\nend.\n"},
+    {"assignments ignore interface only", [](TSetAlign& a) { a.AlignAssign = true; a.InterfaceOnly = true; },
+     BODY("  a := 1;\n  bbb := 2;\n"), BODY("  a   := 1;\n  bbb := 2;\n")},
+    {"type definitions", TypeDef, "implementation\ntype\n  TA = Integer;\n  TBBB = string;\n",
+     "implementation\ntype\n  TA   = Integer;\n  TBBB = string;\n"},
+    {"no type alignment inside a class", TypeDef,
+     "implementation\ntype\n  T = class\n    FA: Integer;\n    FB: Integer;\n    procedure P(a: Integer = 1);\n"
+     "    procedure Q(bbb: Integer = 2);\n  end;\n",
+     "implementation\ntype\n  T = class\n    FA: Integer;\n    FB: Integer;\n    procedure P(a: Integer = 1);\n"
+     "    procedure Q(bbb: Integer = 2);\n  end;\n"},
+    {"variables with a comment line between", Vars,
+     "implementation\nvar\n  a: Integer;\n  // note\n  bbb: string;\n",
+     "implementation\nvar\n  a:   Integer;\n  // note\n  bbb: string;\n"},
+    {"first type token only", Vars, "implementation\nvar\n  a: array of Integer;\n  bbb: Char;\n",
+     "implementation\nvar\n  a:   array of Integer;\n  bbb: Char;\n"},
+    {"no alignment of record fields", Vars,
+     "implementation\nvar\n  R: record\n    A: Integer;\n    BBB: string;\n  end;\n",
+     "implementation\nvar\n  R: record\n    A: Integer;\n    BBB: string;\n  end;\n"},
+};
+
+#undef BODY
+
+class Aligners : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(Aligners, LineUpTheBlock) {
+  TSettings settings("");
+  AlignOnly(settings);
+  GetParam().adjust(settings.Align());
+  VerifyChain(GetParam().expected, GetParam().input, settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Aligners, ::testing::ValuesIn(kAlignCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
+
+// A first statement that runs into the end of the file leaves everything as it was.
+TEST(AlignEnd, FirstStatementAtEndOfFile) {
+  TSettings settings("");
+  AlignOnly(settings);
+  settings.Align().AlignAssign = true;
+  const std::string text = "implementation\nprocedure P;\nbegin\n  a := 1";
+  EXPECT_EQ(text, RunChain(text, settings));
+}
+
+}  // namespace
+}  // namespace plexor::test

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/framework/pipeline.h"
+#include "engine/framework/token_context.h"
+#include "engine/processes/lines/line_breaker.h"
+#include "engine/processes/lines/position.h"
+#include "engine/spacing/spacing_settings.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+  std::function<void(TSettings&)> adjust = nullptr;
+};
+
+void RunCases(const std::vector<LineCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSettings settings("");
+    LinesOnly(settings);
+    if (c.adjust) c.adjust(settings);
+    VerifyChain(c.expected, c.input, settings);
+  }
+}
+
+// ---- tabs and line endings
+
+TEST(TabsAndLineEndings, Tabs) {
+  auto tabsToSpaces = [](TSettings& s) { s.Spaces().TabsToSpaces = true; };
+  auto spacesToTabs = [](TSettings& s) {
+    s.Spaces().SpacesToTabs = true;
+    s.Spaces().SpacesForTab = 4;
+  };
+  RunCases({
+      {"a tab becomes two spaces by default", "begin\n\tx := 1;\nend.\n",
+       "begin\n  x := 1;\nend.\n", tabsToSpaces},
+      {"tabs in comments and strings stay", "x := 'a\tb'; {\t}\n", "x := 'a\tb'; {\t}\n",
+       tabsToSpaces},
+      {"nine spaces become two tabs and a space", "begin\n         x := 1;\nend.\n",
+       "begin\n\t\t x := 1;\nend.\n", spacesToTabs},
+      {"with both, tabs are expanded first and then regrouped", "begin\n  \t  x := 1;\nend.\n",
+       "begin\n\t\tx := 1;\nend.\n",
+       [](TSettings& s) {
+         s.Spaces().TabsToSpaces = true;
+         s.Spaces().SpacesToTabs = true;
+         s.Spaces().SpacesPerTab = 4;
+         s.Spaces().SpacesForTab = 4;
+       }},
+      {"no spaces for a tab deletes it, but never lets two words touch",
+       "begin\n\tx := a\tor\tb;\nend.\n", "begin\n x := a or b;\nend.\n",
+       [](TSettings& s) {
+         s.Spaces().TabsToSpaces = true;
+         s.Spaces().SpacesPerTab = 0;
+       }},
+      {"no spaces for tab changes nothing", "begin\n  x := 1;\nend.\n", "begin\n  x := 1;\nend.\n",
+       [](TSettings& s) {
+         s.Spaces().SpacesToTabs = true;
+         s.Spaces().SpacesForTab = 0;
+       }},
+  });
+}
+
+TEST(TabsAndLineEndings, ReturnChars) {
+  auto crlf = [](TSettings& s) { s.Returns().ReturnChars = rcCrLf; };
+  auto lf = [](TSettings& s) { s.Returns().ReturnChars = rcLinefeed; };
+  RunCases({
+      {"line feeds become pairs", "a;\nb;\n", "a;\r\nb;\r\n", crlf},
+      {"lone carriage returns become pairs", "a;\rb;\r", "a;\r\nb;\r\n", crlf},
+      {"pairs become line feeds", "a;\r\nb;\r\n", "a;\nb;\n", lf},
+      {"a lone carriage return is no pair", "a;\rb;\r\n", "a;\rb;\n", lf},
+      {"left as is", "a;\r\nb;\nc;\r", "a;\r\nb;\nc;\r"},
+      {"a line feed and carriage return stays with pairs asked", "a;\n\rb;", "a;\n\rb;", crlf},
+      {"a line feed and carriage return stays with line feeds asked", "a;\n\rb;", "a;\n\rb;",
+       lf},
+  });
+}
+
+// ---- position
+
+std::vector<TokenPtr> Positioned(const std::string& source, TSettings& settings) {
+  TTestLog log(settings);
+  TTestSource src(source, settings, log.Get());
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  pipeline.Add(std::make_unique<TPosition>());
+  return PullAll(pipeline, src, settings, log.Get());
+}
+
+TEST(Position, ColumnsLinesAndSolidCounts) {
+  TSettings settings("");
+  LinesOnly(settings);
+  const auto tokens = Positioned("a := 1; { c }\n\tbb;\r\nasm nop end;", settings);
+  struct Expect {
+    const char* text;
+    int x, y, solid;
+  };
+  const std::vector<Expect> expected = {
+      {"a", 0, 1, 1},  {" ", 1, 1, 1},     {":=", 2, 1, 2},   {" ", 4, 1, 2},
+      {"1", 5, 1, 3},  {";", 6, 1, 4},     {" ", 7, 1, 4},    {"{ c }", 8, 1, 5},
+      {"\n", 13, 1, 5}, {"\t", 0, 2, 0},   {"bb", 1, 2, 1},   {";", 3, 2, 2},
+      {"\r\n", 4, 2, 2}, {"asm", 0, 3, 1}, {" ", 3, 3, 1},    {"nop", 4, 3, 2},
+  };
+  ASSERT_GE(tokens.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(expected[i].text, tokens[i]->SourceCode);
+    EXPECT_EQ(expected[i].x, tokens[i]->XPosition);
+    EXPECT_EQ(expected[i].y, tokens[i]->YPosition);
+    EXPECT_EQ(expected[i].solid, tokens[i]->SolidTokenOnLineIndex);
+  }
+}
+
+TEST(Position, SwitchedOffTextIsNotCounted) {
+  TSettings settings("");
+  LinesOnly(settings);
+  const auto tokens = Positioned("a {(*} bb {*)} c", settings);
+  // "{(*}" still has the old flags; everything after it up to "{*)}" is passed over.
+  ASSERT_EQ(10u, tokens.size());
+  EXPECT_EQ(2, tokens[2]->XPosition);   // {(*}
+  EXPECT_EQ(-1, tokens[3]->XPosition);  // " "
+  EXPECT_EQ(-1, tokens[4]->XPosition);  // bb
+  EXPECT_EQ(-1, tokens[6]->XPosition);  // {*)}, still passed over
+  EXPECT_EQ(6, tokens[7]->XPosition);   // " " after it, counting on from "{(*}"
+  EXPECT_EQ(7, tokens[8]->XPosition);   // c
+}
+
+// ---- line breaker
+
+TEST(LineBreaker, PositionScoresForTheDefaultWidth) {
+  TSettings settings("");
+  TLineBreaker breaker;
+  breaker.SetSettings(&settings);
+  breaker.SetIsEnabled();
+  breaker.FirstSolidIndex = 1;  // an indented line: M = 90, w = 89
+  const std::vector<std::pair<int, int>> columnScores = {
+      {10, -67}, {44, 48}, {45, 50}, {67, 53}, {90, 50},
+      {91, 45},  {120, -100}, {121, -102}, {130, -115},
+  };
+  for (const auto& [column, score] : columnScores) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(score, breaker.PositionScore(5, column));
+  }
+  EXPECT_EQ(-100, breaker.PositionScore(0, 0)) << "before the first solid token";
+}
+
+TEST(LineBreaker, NarrowOrNegativeWidthsNeverDivideByZero) {
+  for (int m : {-5, 0, 1, 2, 3}) {
+    TSettings settings("");
+    settings.Returns().MaxLineLength = m;
+    TLineBreaker breaker;
+    breaker.SetSettings(&settings);
+    breaker.SetIsEnabled();
+    for (int f : {-1, 0, 1, 2}) {
+      breaker.FirstSolidIndex = f;
+      for (int x = 0; x < 8; ++x) EXPECT_NO_THROW(breaker.PositionScore(3, x)) << m << f << x;
+    }
+  }
+  TSettings settings("");
+  settings.Returns().MaxLineLength = 1;
+  LinesOnly(settings);
+  settings.Returns().RebreakLines = true;
+  const std::string out = RunChain("begin\n  a := b + c;\nend.\n", settings);
+  EXPECT_EQ(std::string::npos, out.find("aa")) << out;
+}
+
+auto Width(int m) {
+  return [m](TSettings& s) {
+    s.Returns().RebreakLines = true;
+    s.Returns().MaxLineLength = m;
+  };
+}
+
+TEST(LineBreaker, WhereItBreaks) {
+  RunCases({
+      // Width 18, f = 1, w = 17. Scores (position score + token adjustments) for a break
+      // after each token: ws -110, a -55, ws -78, := 0, ws -5, bbbb 33, ws 20, + 70,
+      // ws 40, cccc 50. The best is after "+"; " cccc" (5 characters) moves.
+      {"the worked line", "program P;\nbegin\n  a := bbbb + cccc\nend.\n",
+       "program P;\nbegin\n  a := bbbb +\n cccc\nend.\n", Width(18)},
+      {"one character shorter is not examined", "program P;\nbegin\n  a := bbb + cccc\nend.\n",
+       "program P;\nbegin\n  a := bbb + cccc\nend.\n", Width(18)},
+      // Width 23: the best break would move " c", two characters only.
+      {"two characters never move", "program P;\nbegin\n  a := bbbbbbbbbbbb + c\nend.\n",
+       "program P;\nbegin\n  a := bbbbbbbbbbbb + c\nend.\n", Width(23)},
+      {"three characters do", "program P;\nbegin\n  a := bbbbbbbbbbbb + cc\nend.\n",
+       "program P;\nbegin\n  a := bbbbbbbbbbbb +\n cc\nend.\n", Width(23)},
+      {"the first line of a file is never broken", "a := bbbb + cccc + dddd + eeee\n",
+       "a := bbbb + cccc + dddd + eeee\n", Width(18)},
+  });
+}
+
+TEST(LineBreaker, TheDefaultWidth) {
+  // A sum of names of 3 characters: exactly 89 or 90 characters after the indent.
+  auto line = [](int length) {
+    std::string s = "  x := a00";
+    for (int i = 1; static_cast<int>(s.size()) + 6 <= length; ++i) {
+      s += " + a";
+      s += std::to_string(10 + i);
+    }
+    while (static_cast<int>(s.size()) < length) s += "z";
+    return s;
+  };
+  const std::string l89 = line(89), l90 = line(90);
+  ASSERT_EQ(89u, l89.size());
+  ASSERT_EQ(90u, l90.size());
+  RunCases({
+      {"89 characters are left alone", "begin\n" + l89 + "\nend.\n", "begin\n" + l89 + "\nend.\n",
+       Width(90)},
+  });
+  TSettings settings("");
+  LinesOnly(settings);
+  Width(90)(settings);
+  const std::string broken = RunChain("begin\n" + l90 + "\nend.\n", settings);
+  EXPECT_NE("begin\n" + l90 + "\nend.\n", broken) << "90 characters are examined";
+}
+
+TEST(LineBreaker, PrefersPlacesOutsideBrackets) {
+  RunCases({
+      {"after an operator rather than before it or inside the brackets",
+       "begin\n  x := aaaaaaaaaa + Foo(Bar(Baz(bbbb, cccc))) + dddd\nend.\n",
+       "begin\n  x := aaaaaaaaaa +\n Foo(Bar(Baz(bbbb, cccc))) +\n dddd\nend.\n", Width(30)},
+      {"at the shallowest comma",
+       "begin\n  x := Foo(aaaa, bbbb, Bar(cccc, Baz(dddd, eeee, ffff)))\nend.\n",
+       "begin\n  x := Foo(aaaa, bbbb,\n Bar(cccc, Baz(dddd, eeee,\n ffff)))\nend.\n", Width(30)},
+  });
+}
+
+TEST(LineBreaker, LongLinesAreBrokenAgainAndAgain) {
+  RunCases({
+      {"each rest is examined again until it is short enough",
+       "begin\n  total := first + second + third + fourth + fifth + sixth + seventh + eighth + "
+       "ninth + tenth + eleventh + twelfth + thirteenth + fourteenth + fifteenth;\nend.\n",
+       "begin\n  total := first + second + third + fourth + fifth +\n sixth + seventh + eighth + "
+       "ninth + tenth + eleventh +\n twelfth + thirteenth + fourteenth + fifteenth;\nend.\n", Width(60)},
+      {"the breaks fall near three quarters of the width",
+       "begin\n  total := aaa + bbb + ccc + ddd + eee + fff + ggg + hhh + iii + jjj + kkk + lll + "
+       "mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu + vvv + www + xxx + yyy + zzz;\nend.\n",
+       "begin\n  total := aaa + bbb + ccc + ddd + eee + fff + ggg + hhh + iii + jjj +\n kkk + lll + "
+       "mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu +\n vvv + www + xxx + yyy + zzz;\nend.\n", Width(90)},
+  });
+}
+
+TEST(LineBreaker, PlacesItLeavesAlone) {
+  const std::string longAsm = "  mov eax, 123456789; mov ebx, 987654321; mov ecx, 1";
+  RunCases({
+      {"a line after a line break inside asm",
+       "procedure P; assembler;\nasm\n" + longAsm + "\nend;\n",
+       "procedure P; assembler;\nasm\n" + longAsm + "\nend;\n", Width(20)},
+      {"a one-line asm block after an ordinary line break",
+       "procedure P;\nbegin\n  asm mov eax, 123456789; mov ebx, 987654321 end;\nend;\n",
+       "procedure P;\nbegin\n  asm mov eax, 123456789; mov ebx, 987654321 end;\nend;\n",
+       Width(20)},
+      {"a program's uses clause",
+       "program P;\nuses\n  Aaaa in 'aaaa.pas', Bbbb in 'bbbb.pas', Cccc in 'cccc.pas';\nbegin\nend.\n",
+       "program P;\nuses\n  Aaaa in 'aaaa.pas', Bbbb in 'bbbb.pas', Cccc in 'cccc.pas';\nbegin\nend.\n",
+       Width(30)},
+      {"text where line breaking is switched off",
+       "begin\n  a := 1; {(*} bbbb := cccc + dddd + eeee + ffff; {*)}\nend.\n",
+       "begin\n  a := 1; {(*} bbbb := cccc + dddd + eeee + ffff; {*)}\nend.\n", Width(20)},
+  });
+  RunCases({
+      {"a unit's uses clause is broken",
+       "unit U;\ninterface\nuses\n  Aaaa, Bbbb, Cccc, Dddd, Eeee, Ffff;\nimplementation\nend.\n",
+       "unit U;\ninterface\nuses\n  Aaaa, Bbbb, Cccc, Dddd,\n Eeee, Ffff;\nimplementation\nend.\n",
+       Width(32)},
+  });
+}
+
+TEST(LineBreaker, MovedTokensCountFromColumnZero) {
+  TSettings settings("");
+  LinesOnly(settings);
+  Width(18)(settings);
+  TTestLog log(settings);
+  TTestSource src("program P;\nbegin\n  a := bbbb + cccc\nend.\n", settings, log.Get());
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  pipeline.Add(std::make_unique<TPosition>());
+  pipeline.Add(std::make_unique<TLineBreaker>());
+  const auto tokens = PullAll(pipeline, src, settings, log.Get());
+  std::size_t plus = 0;
+  while (plus < tokens.size() && tokens[plus]->SourceCode != "+") ++plus;
+  ASSERT_LT(plus + 3, tokens.size());
+  EXPECT_EQ(ttReturn, tokens[plus + 1]->TokenType);
+  EXPECT_EQ(" ", tokens[plus + 2]->SourceCode);
+  EXPECT_EQ(0, tokens[plus + 2]->XPosition);
+  EXPECT_EQ("cccc", tokens[plus + 3]->SourceCode);
+  EXPECT_EQ(1, tokens[plus + 3]->XPosition);
+}
+
+}  // namespace
+}  // namespace plexor::test

@@ -1,0 +1,173 @@
+#include "engine/log/log.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "engine/framework/engine_error.h"
+#include "engine/settings/settings.h"
+
+namespace plexor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogTest : public ::testing::Test {
+ protected:
+  LogTest() {
+    std::string t = (fs::temp_directory_path() / "plexor-log-XXXXXX").string();
+    if (::mkdtemp(t.data())) dir = t;
+    settings.Log().LogPlace = eLogSpecifiedDir;
+    settings.Log().SpecifiedDirectory = dir.string();
+    log.SetSettings(&settings);
+  }
+  ~LogTest() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  std::string Path() const { return (dir / "Plexor.log").string(); }
+  std::string Text() const {
+    std::ifstream in(Path(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // The file's lines after the header, which is checked on the way.
+  std::vector<std::string> BodyLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(Text());
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return lines;
+    static const std::regex header(
+        "Logging started at \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} \\d\\d:\\d\\d:\\d\\d");
+    EXPECT_TRUE(std::regex_match(lines.front(), header)) << lines.front();
+    lines.erase(lines.begin());
+    return lines;
+  }
+
+  fs::path dir;
+  TSettings settings{""};
+  TLog log;
+};
+
+TEST_F(LogTest, CleanRunAtErrorsOnlyHoldsHeaderEmptyLineAndSummary) {
+  settings.Log().LogLevel = eLogErrorsOnly;
+  log.LogMessage("Processing file x.pas");
+  log.EmptyLine();
+  log.LogPriorityMessage("Finished processing 1 files");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"", "Finished processing 1 files"}));
+}
+
+TEST_F(LogTest, MessagesFollowTheLevel) {
+  const std::pair<TLogLevel, bool> cases[] = {{eLogErrorsOnly, false}, {eLogFiles, true}, {eLogTokens, true}};
+  for (const auto& [level, written] : cases) {
+    settings.Log().LogLevel = level;
+    log.LogMessage("message");
+    log.LogError("error");
+    log.CloseLog();
+    std::vector<std::string> expected;
+    if (written) expected.push_back("message");
+    expected.push_back("Error: error");
+    EXPECT_EQ(BodyLines(), expected) << int(level);
+  }
+}
+
+TEST_F(LogTest, MessageBelowTheLevelDoesNotOpenTheFile) {
+  settings.Log().LogLevel = eLogErrorsOnly;
+  log.LogMessage("quiet");
+  EXPECT_FALSE(log.IsOpen);
+  EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(LogTest, LinePrefixesAndPlatformLineBreaks) {
+  log.LogError("bad punctuation");
+  log.LogWarning("empty begin end block");
+  log.EmptyLine();
+  log.LogPriorityMessage("summary");
+  log.CloseLog();
+  std::string text = Text();
+  std::string body = text.substr(text.find('\n') + 1);
+  EXPECT_EQ(body, "Error: bad punctuation\nWarning: empty begin end block\n\nsummary\n");
+  EXPECT_EQ(text.find('\r'), std::string::npos);
+}
+
+TEST_F(LogTest, SecondRunStartsTheFileAfresh) {
+  log.LogPriorityMessage("first run");
+  log.CloseLog();
+  EXPECT_FALSE(log.IsOpen);
+  log.LogPriorityMessage("second run");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"second run"}));
+}
+
+TEST_F(LogTest, LinesReachTheFileAtOnce) {
+  log.LogError("one");
+  EXPECT_TRUE(log.IsOpen);
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"Error: one"})) << "before closing";
+  log.OpenLog();  // open again: nothing happens
+  log.LogWarning("two");
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"Error: one", "Warning: two"}));
+}
+
+TEST_F(LogTest, DestructionClosesTheFile) {
+  {
+    TLog local;
+    local.SetSettings(&settings);
+    local.LogPriorityMessage("a");
+    local.EmptyLine();
+  }
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"a", ""}));
+}
+
+TEST_F(LogTest, FileSystemErrorsAreRaisedNamingTheFile) {
+  std::ofstream(dir / "plain") << "x";
+  settings.Log().SpecifiedDirectory = (dir / "plain").string();  // a file, not a directory
+  try {
+    log.LogError("x");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find((dir / "plain" / "Plexor.log").string()), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(log.IsOpen);
+}
+
+TEST(LogNoSettingsTest, FirstWriteWithoutSettingsIsAnAssertion) {
+  TLog log;
+  EXPECT_THROW(log.LogError("x"), EngineError);
+  EXPECT_THROW(log.LogMessage("x"), EngineError);
+  EXPECT_THROW(log.EmptyLine(), EngineError);
+  EXPECT_FALSE(log.IsOpen);
+  EXPECT_NO_THROW(log.CloseLog());
+}
+
+TEST(LogDateTest, FormatsDayMonthNameYearAndTime) {
+  const struct {
+    int year, month, day, hour, minute, second;
+    const char* expected;
+  } cases[] = {
+      {2024, 3, 5, 14, 3, 9, "05 Mar 2024 14:03:09"},
+      {1999, 12, 31, 23, 59, 58, "31 Dec 1999 23:59:58"},
+      {2030, 1, 1, 0, 0, 0, "01 Jan 2030 00:00:00"},
+      {2025, 9, 17, 9, 5, 7, "17 Sep 2025 09:05:07"},
+  };
+  for (const auto& c : cases) {
+    std::tm tm{};
+    tm.tm_year = c.year - 1900;
+    tm.tm_mon = c.month - 1;
+    tm.tm_mday = c.day;
+    tm.tm_hour = c.hour;
+    tm.tm_min = c.minute;
+    tm.tm_sec = c.second;
+    tm.tm_isdst = -1;
+    EXPECT_EQ(TLog::FormatDateTime(std::mktime(&tm)), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace plexor

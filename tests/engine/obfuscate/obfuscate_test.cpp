@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/obfuscate/obfuscate_settings.h"
+#include "engine/processes/obfuscate/token_join.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+namespace {
+
+struct ObfuscateCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+  std::function<void(TSettings&)> adjust = nullptr;
+};
+
+void RunCases(const std::vector<ObfuscateCase>& cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSettings settings("");
+    ObfuscateLayoutOnly(settings);
+    if (c.adjust) c.adjust(settings);
+    VerifyChain(c.expected, c.input, settings);
+  }
+}
+
+std::string InBody(const std::string& statements) {
+  return "procedure P;\r\nbegin\r\n" + statements + "\r\nend;\r\n";
+}
+
+TEST(Obfuscate, WhiteSpaceShrinksToWhatTheCompilerNeeds) {
+  RunCases({
+      {"identifiers keep one space, punctuation none",
+       InBody("  a := b;\r\n  Foo ( 'x' , c ) ;\r\n  r . f := [ 1 ] ;"),
+       "procedure P;begin a:=b;Foo('x',c);r.f:=[1];end;"},
+      {"a minus before a number keeps none, two operators keep one",
+       InBody("  x := - 1;\r\n  y := a + - b;\r\n  z := a * b;"),
+       "procedure P;begin x:=-1;y:=a+ -b;z:=a*b;end;"},
+      {"word operators keep their spaces", InBody("  if not a and b then x := 1;"),
+       "procedure P;begin if not a and b then x:=1;end;"},
+      {"blank lines and indentation go", "unit U;\r\n\r\n\r\ninterface\r\n\r\n\tuses A,\r\n\t  B;\r\n",
+       "unit U;interface uses A,B;"},
+      {"so do runs of line breaks between tokens", "a;\r\n\r\n\r\n\r\nb;\r\n\r\n  \r\nc;",
+       "a;b;c;"},
+      {"tokens that would run together keep a space",
+       InBody("  case x of 1 .. 2: s := 'a' #13 'b';\r\n  end;"),
+       "procedure P;begin case x of 1 ..2:s:='a' #13 'b';end;end;"},
+      {"with RemoveWhiteSpace off white space keeps its width and content",
+       "begin\r\n\ta\t:=  b;\r\nend;\r\n", "begin\ta\t:=  b; end; ",
+       [](TSettings& s) { s.Obfuscate().RemoveWhiteSpace = false; }},
+      {"the indentation after a kept line break goes",
+       "a := 1; // c\r\n    b := 2;", "a := 1; // c\r\nb := 2;",
+       [](TSettings& s) {
+         s.Obfuscate().RemoveWhiteSpace = false;
+         s.Obfuscate().RemoveComments = false;
+       }},
+      {"with RemoveIndent off it stays", "a := 1; // c\r\n    b := 2;",
+       "a := 1; // c\r\n    b := 2;",
+       [](TSettings& s) {
+         s.Obfuscate().RemoveWhiteSpace = false;
+         s.Obfuscate().RemoveComments = false;
+         s.Obfuscate().RemoveIndent = false;
+       }},
+  });
+}
+
+TEST(Obfuscate, CommentsGoExceptTheOnesThatMatter) {
+  RunCases({
+      {"plain comments go with the line breaks after them",
+       InBody("  { one }\r\n  (* two *)\r\n  // three\r\n  a := 1;"),
+       "procedure P;begin a:=1;end;"},
+      {"directives, percent comments and control comments stay",
+       InBody("  {$R+} {%x} (*$HPPEMIT 'y'*)\r\n  //kiv:indent=off\r\n  //KIV:indent=on\r\n  a := 1;"),
+       "procedure P;begin{$R+} {%x} (*$HPPEMIT 'y'*) //kiv:indent=off\r\n//KIV:indent=on\r\na:=1;end;"},
+      {"a directive over several lines is joined into one line",
+       "{$define\r\n  X}\r\nunit U;\r\n", "{$define   X} unit U;"},
+      {"so is a plain comment whose later line looks like a directive",
+       "a; (* one\r\n{$R+} two *)\r\nb;", "a;b;"},
+      {"a comment that alone kept two words apart leaves a space", InBody("  a := b{c}div{d}\r\nc;"),
+       "procedure P;begin a:=b div c;end;"},
+      {"a curly comment in a program's uses clause stays",
+       "program P;\r\nuses\r\n  A in 'a.pas' {Form1}, { note } B;\r\nbegin\r\nend.\r\n",
+       "program P;uses A in'a.pas'{Form1},{ note } B;begin end."},
+      {"with RemoveComments off a // comment keeps its line break",
+       InBody("  a := 1; // note\r\n  b := 2;"), "procedure P;begin a:=1;// note\r\nb:=2;end;",
+       [](TSettings& s) { s.Obfuscate().RemoveComments = false; }},
+  });
+}
+
+TEST(Obfuscate, StretchesTheProcessesMustNotTouch) {
+  RunCases({
+      {"asm blocks keep their lines",
+       InBody("  asm\r\n    mov eax, 1\r\n    mov ebx, 2\r\n  end;"),
+       "procedure P;begin asm\r\n    mov eax, 1\r\n    mov ebx, 2\r\n  end;end;"},
+      {"a region between {(*} and {*)} is left as it stands",
+       InBody("  {(*}\r\n  x  :=  1;\r\n  {*)}\r\n  y  :=  2;"),
+       "procedure P;begin{(*}\r\n  x  :=  1;\r\n  {*)}\r\ny:=2;end;"},
+  });
+}
+
+TEST(Obfuscate, LinesAreRebrokenAtMaxLineLength) {
+  auto limit = [](int n) { return [n](TSettings& s) { s.Returns().MaxLineLength = n; }; };
+  RunCases({
+      {"a line begun by the source counts from one, a rebroken one from zero",
+       "aaaa := bbbb + cccc + dddd + eeee + ffff;", "aaaa:=bbbb+cccc+\r\ndddd+eeee+ffff;",
+       limit(17)},
+      {"a token longer than the limit stands alone", "x := 'a string longer than ten';",
+       "x:=\r\n'a string longer than ten'\r\n;", limit(10)},
+      {"comments are not counted", "a := 1; {$R+} {$I+} b := 2;", "a:=1;{$R+} {$I+} b:=2;",
+       limit(14)},
+      {"with the Returns section's RebreakLines off the line stays whole",
+       "aaaa := bbbb + cccc + dddd + eeee + ffff;", "aaaa:=bbbb+cccc+dddd+eeee+ffff;",
+       [](TSettings& s) {
+         s.Returns().MaxLineLength = 17;
+         s.Returns().RebreakLines = false;
+       }},
+      {"with the Obfuscate section's RebreakLines off the source's lines stay",
+       "a := 1;\r\nb := 2;\r\n", "a:=1;\r\nb:=2;\r\n",
+       [](TSettings& s) { s.Obfuscate().RebreakLines = false; }},
+  });
+}
+
+TEST(Obfuscate, OffByDefault) {
+  TSettings settings("");
+  ClarifyNothing(settings);
+  const std::string source = InBody("  a  :=  1;  { note }");
+  EXPECT_EQ(source, RunChain(source, settings));
+}
+
+// The comment breaker runs in clarify mode as well: the text is unchanged, the tokens are
+// one comment per line.
+TEST(CommentBreaker, SplitsCommentsAtTheUnitsOwnLineBreaks) {
+  struct BreakCase {
+    const char* name;
+    std::string input;
+    std::vector<std::string> tokens;  // the comment pieces and line breaks, in order
+  };
+  const std::vector<BreakCase> cases = {
+      {"three lines in braces", "{ one\r\ntwo\r\nthree }", {"{ one", "\r\n", "two", "\r\n", "three }"}},
+      {"bracket-star in a line-feed file", "(* a\nb *)", {"(* a", "\n", "b *)"}},
+      {"a lone line feed in a carriage-return file is no split point", "x;\r\n{ a\nb }",
+       {"x", ";", "\r\n", "{ a\nb }"}},
+      {"an empty line inside gives an empty piece", "{a\r\n\r\nb}", {"{a", "\r\n", "", "\r\n", "b}"}},
+      {"an unclosed comment ending in a line break", "{a\r\n", {"{a", "\r\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSettings settings("");
+    ClarifyNothing(settings);
+    TTestLog log(settings);
+    TTestSource src(c.input, settings, log.Get());
+    TTokenProcessPipeline pipeline;
+    const auto tokens = PullAll(pipeline, src, settings, log.Get());
+    std::vector<std::string> texts;
+    std::string joined;
+    for (const auto& t : tokens) {
+      joined += t->SourceCode;
+      if (t->TokenType != ttEOF) texts.push_back(t->SourceCode);
+      if (t->TokenType == ttComment) {
+        EXPECT_TRUE(t->HasContext);
+      }
+    }
+    EXPECT_EQ(c.tokens, texts);
+    EXPECT_EQ(c.input, joined);
+  }
+}
+
+TEST(TokensWouldJoin, KnowsWhatRunsTogether) {
+  struct JoinCase {
+    TTokenType beforeType;
+    const char* before;
+    TTokenType afterType;
+    const char* after;
+    bool joins;
+  };
+  const JoinCase cases[] = {
+      {ttWord, "a", ttWord, "b", true},
+      {ttReservedWord, "end", ttNumber, "1", true},
+      {ttNumber, "1", ttWord, "e5", true},
+      {ttNumber, "1", ttDot, ".", true},
+      {ttNumber, "$F", ttWord, "F", true},
+      {ttLiteralString, "'a'", ttLiteralString, "'b'", true},
+      {ttLiteralString, "'a'", ttLiteralString, "#13", true},
+      {ttColon, ":", ttOperator, "=", true},
+      {ttOpenBracket, "(", ttOperator, "*", true},
+      {ttOperator, "/", ttOperator, "/", true},
+      {ttOperator, "<", ttOperator, ">", true},
+      {ttOperator, "+", ttOperator, "-", true},
+      {ttComment, "// note", ttWord, "a", true},
+      {ttWord, "a", ttOperator, "+", false},
+      {ttOperator, "-", ttNumber, "1", false},
+      {ttOperator, "=", ttOperator, "-", false},
+      {ttWord, "a", ttLiteralString, "'x'", false},
+      {ttCloseBracket, ")", ttOperator, "*", false},
+      {ttDot, ".", ttNumber, "2", false},
+      {ttComment, "{$R+}", ttWord, "a", false},
+      {ttWord, "a", ttComment, "{c}", false},
+      {ttWhiteSpace, " ", ttWord, "a", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " | " + c.after);
+    EXPECT_EQ(c.joins, TokensWouldJoin(c.beforeType, c.before, c.afterType, c.after));
+  }
+}
+
+}  // namespace
+}  // namespace plexor::test

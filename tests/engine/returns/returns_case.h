@@ -1,0 +1,67 @@
+#pragma once
+// One table case of the return and blank-line processes, and the settings helpers the
+// tables use.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/returns/returns_settings.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+
+struct ReturnsCase {
+  const char* name;
+  std::function<void(TSettings&)> adjust;
+  std::string input;
+  std::string expected;
+  // False where a second run would change the result again (a rule that keeps one of
+  // several line breaks, which the next run then joins).
+  bool stable = true;
+};
+
+inline void PrintTo(const ReturnsCase& c, std::ostream* os) { *os << c.name; }
+
+using ReturnsFlag = bool TSetReturns::*;
+using ReturnsStyle = TBlockNewLineStyle TSetReturns::*;
+
+// Only the named return keys on; the block styles leave everything alone.
+inline std::function<void(TSettings&)> With(std::initializer_list<ReturnsFlag> flags) {
+  std::vector<ReturnsFlag> on(flags);
+  return [on](TSettings& s) {
+    NoReturnRules(s);
+    for (ReturnsFlag f : on) s.Returns().*f = true;
+  };
+}
+
+// No return keys on; the named block styles set.
+inline std::function<void(TSettings&)> Styles(
+    std::initializer_list<std::pair<ReturnsStyle, TBlockNewLineStyle>> styles) {
+  std::vector<std::pair<ReturnsStyle, TBlockNewLineStyle>> set(styles);
+  return [set](TSettings& s) {
+    NoReturnRules(s);
+    for (const auto& [key, style] : set) s.Returns().*key = style;
+  };
+}
+
+inline void RunCase(const ReturnsCase& c) {
+  TSettings settings("");
+  c.adjust(settings);
+  if (c.stable)
+    VerifyChain(c.expected, c.input, settings);
+  else
+    EXPECT_EQ(c.expected, RunChain(c.input, settings));
+}
+
+inline std::string CaseName(const char* name) {
+  std::string n;
+  for (const char* p = name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+}
+
+}  // namespace plexor::test

@@ -1,0 +1,168 @@
+// The return and blank-line processes over every Free Pascal source: they only move line
+// breaks and blanks, so the solid tokens (letter case aside) and the comments (white space
+// aside) of each result are those of its source.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/returns/returns_settings.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+namespace {
+
+const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
+
+std::vector<std::filesystem::path> CorpusFiles() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const auto ext = it->path().extension();
+    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What must survive: solid tokens in lower case, comments without their white space.
+std::vector<std::string> Substance(const std::string& text, TSettings& settings, TLog* log) {
+  TTestSource src(text, settings, log);
+  std::vector<std::string> items;
+  for (;;) {
+    TokenPtr t = src.tokeniser.GetNextToken();
+    if (t->TokenType == ttEOF) break;
+    if (t->TokenType == ttComment) {
+      std::string c = "#";
+      for (char ch : t->SourceCode)
+        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') c += ch;
+      items.push_back(std::move(c));
+    } else if (t->IsSolid()) {
+      items.push_back(AsciiLowerCase(t->SourceCode));
+    }
+  }
+  src.tokeniser.OnFileEnd();
+  return items;
+}
+
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  const auto d = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  std::ostringstream msg;
+  msg << "item " << (d.first - a.begin()) << ": source \"" << (d.first != a.end() ? *d.first : "<end>")
+      << "\", result \"" << (d.second != b.end() ? *d.second : "<end>") << "\"";
+  return msg.str();
+}
+
+void AllReturnRulesOn(TSettings& s) {
+  NoReturnRules(s);
+  auto& r = s.Returns();
+  r.RemoveBadReturns = r.AddGoodReturns = r.RemoveExpressionReturns = r.RemoveVarReturns = true;
+  r.NoReturnsInProperty = r.RemoveProcedureDefReturns = r.RemoveReturns = true;
+  r.RemoveVarBlankLines = r.RemoveProcHeaderBlankLines = true;
+}
+
+struct CorpusPass {
+  const char* name;
+  std::function<void(TSettings&)> adjust;
+};
+
+const CorpusPass kPasses[] = {
+    {"default return rules",
+     [](TSettings& s) {
+       TSettings defaults("");
+       NoReturnRules(s);
+       auto& r = s.Returns();
+       const auto& d = defaults.Returns();
+       r.RemoveBadReturns = d.RemoveBadReturns;
+       r.AddGoodReturns = d.AddGoodReturns;
+       r.RemoveExpressionReturns = d.RemoveExpressionReturns;
+       r.RemoveVarReturns = d.RemoveVarReturns;
+       r.NoReturnsInProperty = d.NoReturnsInProperty;
+       r.RemoveProcedureDefReturns = d.RemoveProcedureDefReturns;
+       r.RemoveReturns = d.RemoveReturns;
+       r.RemoveVarBlankLines = d.RemoveVarBlankLines;
+       r.RemoveProcHeaderBlankLines = d.RemoveProcHeaderBlankLines;
+     }},
+    {"every rule on, block styles always",
+     [](TSettings& s) {
+       AllReturnRulesOn(s);
+       auto& r = s.Returns();
+       r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eAlways;
+     }},
+    {"every rule on, block styles never",
+     [](TSettings& s) {
+       AllReturnRulesOn(s);
+       auto& r = s.Returns();
+       r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eNever;
+     }},
+};
+
+class ReturnsCorpus : public ::testing::TestWithParam<CorpusPass> {};
+
+TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << kCorpus << " is not installed";
+  const auto files = CorpusFiles();
+  ASSERT_FALSE(files.empty());
+
+  std::atomic<std::size_t> next{0};
+  std::mutex failuresLock;
+  std::vector<std::string> failures;
+  auto work = [&] {
+    TSettings settings("");
+    GetParam().adjust(settings);
+    TTestLog log(settings);
+    TTokenProcessPipeline pipeline;  // one chain serves many units, as in a converter
+    for (std::size_t i; (i = next++) < files.size();) {
+      const std::string source = ReadFile(files[i]);
+      std::string failure;
+      try {
+        TTestSource src(source, settings, log.Get());
+        std::string result = src.reader.ByteOrderMark;
+        for (const auto& t : PullAll(pipeline, src, settings, log.Get())) result += t->SourceCode;
+        const auto before = Substance(source, settings, log.Get());
+        const auto after = Substance(result, settings, log.Get());
+        if (before != after) failure = FirstDifference(before, after);
+      } catch (const std::exception& e) {
+        failure = std::string("exception: ") + e.what();
+      }
+      if (!failure.empty()) {
+        std::lock_guard<std::mutex> lock(failuresLock);
+        failures.push_back(files[i].string() + ": " + failure);
+      }
+    }
+  };
+  const unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
+  std::vector<std::thread> pool;
+  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+
+  for (const auto& f : failures) ADD_FAILURE() << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, ReturnsCorpus, ::testing::ValuesIn(kPasses),
+                         [](const auto& info) {
+                           std::string n;
+                           for (const char* c = info.param.name; *c; ++c)
+                             n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace plexor::test

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/process_pipeline.h"
+#include "engine/settings/settings.h"
+#include "engine/tokens/string_reader.h"
+#include "engine/tokens/tokeniser.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor::test {
+namespace {
+
+const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
+
+std::vector<std::filesystem::path> CorpusFiles() {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const auto ext = it->path().extension();
+    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
+  }
+  if (const char* only = std::getenv("PLEXOR_CORPUS_ONLY")) {
+    std::erase_if(files, [&](const fs::path& p) { return p.string().find(only) == std::string::npos; });
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> SolidTexts(TTokeniser& tokeniser, TStringReader& reader,
+                                    const std::string& text) {
+  reader.SetText(text);
+  std::vector<std::string> solid;
+  for (;;) {
+    auto t = tokeniser.GetNextToken();
+    if (t->TokenType == ttEOF) break;
+    if (t->IsSolid()) solid.push_back(std::move(t->SourceCode));
+  }
+  tokeniser.OnFileEnd();
+  return solid;
+}
+
+// Runs the whole chain over every Free Pascal source with the given settings: nothing
+// throws, and the solid tokens of each result are those of its source, letter case aside.
+void RunCorpus(const std::function<void(TSettings&)>& adjust) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << kCorpus << " is not installed";
+  const auto files = CorpusFiles();
+  ASSERT_FALSE(files.empty());
+
+  std::atomic<std::size_t> next{0};
+  std::mutex failuresLock;
+  std::vector<std::string> failures;
+  auto fail = [&](const std::string& text) {
+    std::lock_guard<std::mutex> lock(failuresLock);
+    failures.push_back(text);
+  };
+  auto work = [&] {
+    TSettings settings("");
+    settings.SpecificWordCaps().Enabled = false;
+    settings.Replace().Enabled = false;
+    adjust(settings);
+    TTestLog log(settings);
+    std::string fileName;
+    TStringReader reader;
+    TTokeniser tokeniser;
+    tokeniser.SetReader(&reader);
+    tokeniser.SetLog(log.Get());
+    tokeniser.SetSettings(&settings);
+    tokeniser.SetGetFileName([&] { return fileName; });
+    TStringReader checkReader;
+    TTokeniser checkTokeniser;
+    checkTokeniser.SetReader(&checkReader);
+    checkTokeniser.SetLog(log.Get());
+    checkTokeniser.SetSettings(&settings);
+
+    // One chain serves every unit of the run, as in a converter.
+    TTokenProcessPipeline pipeline;
+    pipeline.SetSettings(&settings);
+    pipeline.SetLog(log.Get());
+    pipeline.SetGetFileName([&] { return fileName; });
+    pipeline.SetTokenSource(&tokeniser);
+    pipeline.OnRunStart();
+    pipeline.SetIsEnabled();
+    for (std::size_t i; (i = next++) < files.size();) {
+      fileName = files[i].string();
+      const std::string source = ReadFile(files[i]);
+      std::string result;
+      try {
+        reader.SetText(source);
+        SetUnitLineBreak(DetectLineBreak(source));
+        pipeline.OnFileStart();
+        for (;;) {
+          auto t = pipeline.GetNextToken();
+          if (t->TokenType == ttEOF) break;
+          result += t->SourceCode;
+        }
+        pipeline.Flush();
+        pipeline.OnFileEnd();
+        tokeniser.OnFileEnd();
+      } catch (const std::exception& e) {
+        fail(fileName + ": " + e.what());
+        pipeline.Flush();
+        pipeline.OnFileEnd();
+        tokeniser.OnFileEnd();
+        continue;
+      }
+      const auto before = SolidTexts(checkTokeniser, checkReader, source);
+      const auto after = SolidTexts(checkTokeniser, checkReader, result);
+      const auto diff = std::mismatch(before.begin(), before.end(), after.begin(), after.end(),
+                                      [](const std::string& a, const std::string& b) {
+                                        return SameText(a, b);
+                                      });
+      if (diff.first != before.end() || diff.second != after.end()) {
+        const std::size_t at = static_cast<std::size_t>(diff.first - before.begin());
+        fail(fileName + ": solid token " + std::to_string(at) + " was \"" +
+             (diff.first != before.end() ? *diff.first : std::string("<end>")) + "\", now \"" +
+             (diff.second != after.end() ? *diff.second : std::string("<end>")) + "\"");
+      }
+    }
+    pipeline.FinalSummary();
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<std::thread> pool;
+  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+
+  std::sort(failures.begin(), failures.end());
+  for (std::size_t i = 0; i < failures.size() && i < 40; ++i) ADD_FAILURE() << failures[i];
+  EXPECT_TRUE(failures.empty()) << failures.size() << " files failed";
+}
+
+TEST(SpacingCorpus, DefaultSettings) {
+  RunCorpus([](TSettings&) {});
+}
+
+TEST(SpacingCorpus, SpacingAndLineOptionsOn) {
+  RunCorpus([](TSettings& s) {
+    auto& sp = s.Spaces();
+    sp.TabsToSpaces = true;
+    sp.SpacesPerTab = 0;
+    sp.SpacesToTabs = true;
+    sp.SpacesForTab = 3;
+    sp.SpaceBeforeClassHeritage = true;
+    sp.SpacesBeforeColonVar = 1;
+    sp.SpacesBeforeColonParam = 2;
+    sp.SpacesBeforeColonFn = 3;
+    sp.SpacesBeforeColonClass = 1;
+    sp.SpacesBeforeColonCaseLabel = 2;
+    sp.SpacesBeforeColonLabel = 1;
+    s.Returns().ReturnChars = rcCrLf;
+    s.Returns().MaxLineLength = 40;
+  });
+}
+
+}  // namespace
+}  // namespace plexor::test
