@@ -57,8 +57,8 @@ class TSettings {
 
   TRegistryStore& Store() { return *store_; }
   // The load error, naming the file; empty when the file loaded or did not exist. After a
-  // load error every section holds its defaults, and neither Write nor the destructor
-  // replaces the file (WriteOnDestroy is false) until ClearLoadError is called.
+  // load error every section holds its defaults, Write leaves the file alone until
+  // ClearLoadError is called, and WriteOnDestroy is false.
   const std::string& LoadError() const { return loadError_; }
   void ClearLoadError() { loadError_.clear(); }
   // Destruction stores nothing when false.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -24,15 +25,19 @@ namespace fs = std::filesystem;
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 const std::string kAllOff = std::string(PLEXOR_FIXTURES) + "/convert/all_optional_off.reg";
 
+// The largest files first, so that no thread is left with a big one at the end.
 std::vector<std::string> CorpusFiles() {
-  std::vector<std::string> files;
+  std::vector<std::pair<std::uintmax_t, std::string>> sized;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(kCorpus, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
     const std::string ext = it->path().extension().string();
-    if (it->is_regular_file() && (ext == ".pas" || ext == ".pp")) files.push_back(it->path().string());
+    if (it->is_regular_file() && (ext == ".pas" || ext == ".pp"))
+      sized.emplace_back(it->file_size(), it->path().string());
   }
-  std::sort(files.begin(), files.end());
+  std::sort(sized.begin(), sized.end(), std::greater<>());
+  std::vector<std::string> files;
+  for (auto& f : sized) files.push_back(std::move(f.second));
   return files;
 }
 

@@ -164,12 +164,17 @@ TEST(LineBreaker, NarrowOrNegativeWidthsNeverDivideByZero) {
       for (int x = 0; x < 8; ++x) EXPECT_NO_THROW(breaker.PositionScore(3, x)) << m << f << x;
     }
   }
-  TSettings settings("");
-  settings.Returns().MaxLineLength = 1;
-  LinesOnly(settings);
-  settings.Returns().RebreakLines = true;
-  const std::string out = RunChain("begin\n  a := b + c;\nend.\n", settings);
-  EXPECT_EQ(std::string::npos, out.find("aa")) << out;
+  // Through the chain: every line is examined and split, and only layout changes.
+  for (int m : {-5, 0, 1}) {
+    TSettings settings("");
+    LinesOnly(settings);
+    settings.Returns().RebreakLines = true;
+    settings.Returns().MaxLineLength = m;
+    std::string out;
+    EXPECT_NO_THROW(out = RunChain("begin\n  a := b + c;\nend.\n", settings));
+    std::erase_if(out, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+    EXPECT_EQ("begina:=b+c;end.", out) << m;
+  }
 }
 
 auto Width(int m) {
@@ -240,17 +245,25 @@ TEST(LineBreaker, LongLinesAreBrokenAgainAndAgain) {
        "begin\n  total := first + second + third + fourth + fifth + sixth + seventh + eighth + "
        "ninth + tenth + eleventh + twelfth + thirteenth + fourteenth + fifteenth;\nend.\n",
        "begin\n  total := first + second + third + fourth + fifth +\n sixth + seventh + eighth + "
-       "ninth + tenth + eleventh +\n twelfth + thirteenth + fourteenth + fifteenth;\nend.\n", Width(60)},
+       "ninth + tenth + eleventh +\n twelfth + thirteenth + fourteenth + fifteenth;\nend.\n",
+       Width(60)},
       {"the breaks fall near three quarters of the width",
        "begin\n  total := aaa + bbb + ccc + ddd + eee + fff + ggg + hhh + iii + jjj + kkk + lll + "
-       "mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu + vvv + www + xxx + yyy + zzz;\nend.\n",
-       "begin\n  total := aaa + bbb + ccc + ddd + eee + fff + ggg + hhh + iii + jjj +\n kkk + lll + "
-       "mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu +\n vvv + www + xxx + yyy + zzz;\nend.\n", Width(90)},
+       "mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu + vvv + www + xxx + yyy + zzz;"
+       "\nend.\n",
+       "begin\n  total := aaa + bbb + ccc + ddd + eee + fff + ggg + hhh + iii + jjj +\n"
+       " kkk + lll + mmm + nnn + ooo + ppp + qqq + rrr + sss + ttt + uuu +\n"
+       " vvv + www + xxx + yyy + zzz;"
+       "\nend.\n",
+       Width(90)},
   });
 }
 
 TEST(LineBreaker, PlacesItLeavesAlone) {
   const std::string longAsm = "  mov eax, 123456789; mov ebx, 987654321; mov ecx, 1";
+  const std::string programUses =
+      "program P;\nuses\n  Aaaa in 'aaaa.pas', Bbbb in 'bbbb.pas', Cccc in 'cccc.pas';\n"
+      "begin\nend.\n";
   RunCases({
       {"a line after a line break inside asm",
        "procedure P; assembler;\nasm\n" + longAsm + "\nend;\n",
@@ -259,10 +272,7 @@ TEST(LineBreaker, PlacesItLeavesAlone) {
        "procedure P;\nbegin\n  asm mov eax, 123456789; mov ebx, 987654321 end;\nend;\n",
        "procedure P;\nbegin\n  asm mov eax, 123456789; mov ebx, 987654321 end;\nend;\n",
        Width(20)},
-      {"a program's uses clause",
-       "program P;\nuses\n  Aaaa in 'aaaa.pas', Bbbb in 'bbbb.pas', Cccc in 'cccc.pas';\nbegin\nend.\n",
-       "program P;\nuses\n  Aaaa in 'aaaa.pas', Bbbb in 'bbbb.pas', Cccc in 'cccc.pas';\nbegin\nend.\n",
-       Width(30)},
+      {"a program's uses clause", programUses, programUses, Width(30)},
       {"text where line breaking is switched off",
        "begin\n  a := 1; {(*} bbbb := cccc + dddd + eeee + ffff; {*)}\nend.\n",
        "begin\n  a := 1; {(*} bbbb := cccc + dddd + eeee + ffff; {*)}\nend.\n", Width(20)},

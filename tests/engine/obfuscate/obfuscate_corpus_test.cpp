@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/pipeline_harness.h"
@@ -24,16 +25,21 @@ namespace {
 
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
+// Largest first, so that the few very large files do not start last and hold up the pass.
 std::vector<std::filesystem::path> CorpusFiles() {
   namespace fs = std::filesystem;
-  std::vector<fs::path> files;
+  std::vector<std::pair<std::uintmax_t, fs::path>> found;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
     const auto ext = it->path().extension();
-    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
+    if (ext == ".pas" || ext == ".pp") found.emplace_back(it->file_size(ec), it->path());
   }
-  std::sort(files.begin(), files.end());
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  std::vector<fs::path> files;
+  for (auto& f : found) files.push_back(std::move(f.second));
   return files;
 }
 

@@ -156,6 +156,27 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
   for (const auto& f : failures) ADD_FAILURE() << f;
 }
 
+// Fragments and broken code: nothing throws, every token stays.
+TEST_P(ReturnsCorpus, KeepsEveryTokenOfOddInput) {
+  static const char* const kOdd[] = {
+      "", "begin", "then", "end else", "procedure", ":", "x :=\n", "//c", "{", "(*", "case of :",
+      "end.", "\n\n\n", "begin\n\n", "else\n", "var\n", "property [\n", "type TFoo = class",
+      "uses A in", "if\n", "x\n+", "label\n1:", "asm\nend", "end end end", "record case of end",
+      ";;;;\n\n", "procedure P; begin if a then\n", "begin end; end; end.\nbegin",
+      "type T = class private public end; implementation procedure T.P; var\n\nbegin\n\nend;",
+      "x := a // c\n+", "then\n// c", "interface\r\nimplementation\rend.",
+  };
+  TSettings settings("");
+  GetParam().adjust(settings);
+  for (const char* text : kOdd) {
+    SCOPED_TRACE(text);
+    std::string result;
+    ASSERT_NO_THROW(result = RunChain(text, settings));
+    TTestLog log(settings);
+    EXPECT_EQ(Substance(text, settings, log.Get()), Substance(result, settings, log.Get()));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Passes, ReturnsCorpus, ::testing::ValuesIn(kPasses),
                          [](const auto& info) {
                            std::string n;

@@ -33,7 +33,8 @@ std::vector<std::filesystem::path> CorpusFiles() {
     if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
   }
   if (const char* only = std::getenv("PLEXOR_CORPUS_ONLY")) {
-    std::erase_if(files, [&](const fs::path& p) { return p.string().find(only) == std::string::npos; });
+    std::erase_if(files,
+                  [&](const fs::path& p) { return p.string().find(only) == std::string::npos; });
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -178,6 +178,19 @@ TEST(SpaceProcesses, SwitchedOffByTheirKeys) {
   });
 }
 
+// With every default on, the other families shape the unit too; the spacing inside each
+// line is still this family's.
+TEST(SpaceProcesses, WithTheDefaults) {
+  TSettings settings("");
+  const std::string out = RunChain(
+      "procedure Foo (a:Integer;b:Integer);\nvar\n  x : Integer;\nbegin\n"
+      "  x:=a+b*Foo (a,b) ;\n  p ^.f:=@ x;\nend;\n",
+      settings);
+  for (const char* line : {"Foo(a: ", "; b: ", "  x: ", "  x := a + b * Foo(a, b);\n",
+                           "  p^.f := @x;\n"})
+    EXPECT_NE(std::string::npos, out.find(line)) << line << " in\n" << out;
+}
+
 TEST(SpaceProcesses, ColonWithoutContextIsLogged) {
   TSettings settings("");
   SpacingOnly(settings);

@@ -58,7 +58,7 @@ TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
     if (next->TokenType == ttComment) {
       if (Keeps(*next)) break;
       Passed(*next, false);
-    } else if (next->TokenType != ttReturn) {
+    } else if (next->TokenType != ttReturn || openString_) {
       break;
     }
     RemoveBufferToken(0);
@@ -76,6 +76,10 @@ TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
 
 TokenPtr TCommentEater::ProcessToken(TokenPtr token) {
   token = TBufferedTokenProcessor::ProcessToken(std::move(token));
+  if (token && token->TokenType == ttReturn)
+    openString_ = false;
+  else if (token && token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
+    openString_ = true;
   if (!IsEnabled || !token) return token;
   if (token->TokenType == ttComment) Passed(*token, true);
   if (!token->SourceCode.empty()) {
@@ -89,7 +93,7 @@ void TCommentEater::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
   lastType_ = ttReturn;
   lastText_.clear();
-  openComment_ = openKept_ = false;
+  openComment_ = openKept_ = openString_ = false;
 }
 
 }  // namespace plexor

@@ -24,6 +24,7 @@ class TCommentEater : public TBufferedTokenProcessor {
   bool Keeps(const TToken& comment) const;
   void Passed(const TToken& comment, bool kept);
 
+  bool openString_ = false;   // an unclosed string literal runs to the end of this line
   bool openComment_ = false;  // the last comment went on over a line break
   bool openKept_ = false;
   // The last token handed on, so that eating a comment never runs two tokens together.

@@ -1,6 +1,7 @@
 #include "engine/processes/obfuscate/line_unbreaker.h"
 
 #include "engine/processes/obfuscate/leave_alone.h"
+#include "engine/processes/obfuscate/token_join.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -12,6 +13,7 @@ bool TLineUnbreaker::GetIsEnabled() {
 TokenPtr TLineUnbreaker::OnProcessToken(TokenPtr token) {
   // A "//" comment needs the line break that ends it.
   if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash) return token;
+  if (openString_) return token;
   // Every line break of a run goes, so blank lines leave nothing behind.
   for (;;) {
     TToken* next = BufferTokens(0);
@@ -26,6 +28,19 @@ TokenPtr TLineUnbreaker::OnProcessToken(TokenPtr token) {
     break;
   }
   return token;
+}
+
+TokenPtr TLineUnbreaker::ProcessToken(TokenPtr token) {
+  if (token->TokenType == ttReturn)
+    openString_ = false;
+  else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
+    openString_ = true;
+  return TBufferedTokenProcessor::ProcessToken(std::move(token));
+}
+
+void TLineUnbreaker::OnFileStart() {
+  TBufferedTokenProcessor::OnFileStart();
+  openString_ = false;
 }
 
 }  // namespace plexor

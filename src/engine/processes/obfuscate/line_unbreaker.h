@@ -9,7 +9,13 @@ class TLineUnbreaker : public TBufferedTokenProcessor {
  public:
   bool GetIsEnabled() override;
   TokenPtr OnProcessToken(TokenPtr token) override;
+  TokenPtr ProcessToken(TokenPtr token) override;
+  void OnFileStart() override;
   const char* ClassName() const override { return "TLineUnbreaker"; }
+
+ private:
+  // An unclosed string literal runs to the end of its line: that line break stays.
+  bool openString_ = false;
 };
 
 }  // namespace plexor

@@ -12,4 +12,8 @@ namespace plexor {
 bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType afterType,
                      std::string_view after);
 
+// True for a string literal whose last quoted piece is never closed: it runs to the end of
+// its line, so the line break after it must stay.
+bool IsOpenString(std::string_view literal);
+
 }  // namespace plexor

@@ -6,12 +6,12 @@ namespace plexor {
 
 namespace {
 
+// "then" and "else" are not among them.
 constexpr TWordSet kSpaceAfterWords{
-    wCase,   wConstructor, wDestructor, wDo,     wDownto,  wFunction, wIf,
-    wOf,     wProcedure,   wProperty,   wTo,     wUntil,   wWhile,    wAnd,
-    wAs,     wDiv,         wIn,         wIs,     wMod,     wNot,      wOr,
-    wShl,    wShr,         wXor,        wTimes,  wFloatDiv, wEquals,  wGreaterThan,
-    wLessThan, wGreaterThanOrEqual, wLessThanOrEqual, wNotEqual};
+    wCase, wConstructor, wDestructor, wDo, wDownto, wFunction, wIf, wOf, wProcedure,
+    wProperty, wTo, wUntil, wWhile, wAnd, wAs, wDiv, wIn, wIs, wMod, wNot, wOr, wShl, wShr,
+    wXor, wTimes, wFloatDiv, wEquals, wGreaterThan, wLessThan, wGreaterThanOrEqual,
+    wLessThanOrEqual, wNotEqual};
 
 constexpr TWordSet kParamModifiers{wConst, wOut, wVar};
 constexpr TWordSet kClassWords{wClass, wDispinterface, wInterface, wObject};

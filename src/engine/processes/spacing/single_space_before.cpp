@@ -7,9 +7,8 @@ namespace plexor {
 namespace {
 
 constexpr TWordSet kSpaceBeforeWords{
-    wDo,    wDownto, wOf,    wThen,  wTo,    wAnd,         wAs,          wDiv,
-    wIn,    wIs,     wMod,   wNot,   wOr,    wShl,         wShr,         wXor,
-    wTimes, wFloatDiv, wEquals, wGreaterThan, wLessThan, wGreaterThanOrEqual,
+    wDo, wDownto, wOf, wThen, wTo, wAnd, wAs, wDiv, wIn, wIs, wMod, wNot, wOr, wShl, wShr,
+    wXor, wTimes, wFloatDiv, wEquals, wGreaterThan, wLessThan, wGreaterThanOrEqual,
     wLessThanOrEqual, wNotEqual};
 
 }  // namespace

@@ -14,30 +14,35 @@ TSpaceBeforeColon::TSpaceBeforeColon() {
   FormatFlags.Include(eRemoveSpace);
 }
 
-bool TSpaceBeforeColon::GetIsEnabled() { return Settings && !Settings->Obfuscate().Enabled; }
+bool TSpaceBeforeColon::GetIsEnabled() {
+  if (!Settings) return false;
+  const TSetSpaces& spaces = Settings->Spaces();
+  var_ = spaces.SpacesBeforeColonVar;
+  param_ = spaces.SpacesBeforeColonParam;
+  fn_ = spaces.SpacesBeforeColonFn;
+  class_ = spaces.SpacesBeforeColonClass;
+  caseLabel_ = spaces.SpacesBeforeColonCaseLabel;
+  label_ = spaces.SpacesBeforeColonLabel;
+  return !Settings->Obfuscate().Enabled;
+}
 
 int TSpaceBeforeColon::SpacesBefore(const TToken& colon) {
   Assert(colon.TokenType == ttColon, "SpaceBeforeColon: SpacesBefore needs a colon");
-  const TSetSpaces& spaces = Settings->Spaces();
   switch (colon.ProcedureSection) {
     case psProcedureDefinition:
-      return colon.RoundBracketLevel > 0 ? spaces.SpacesBeforeColonParam
-                                         : spaces.SpacesBeforeColonFn;
+      return colon.RoundBracketLevel > 0 ? param_ : fn_;
     case psProcedureDeclarations:
-      return spaces.SpacesBeforeColonVar;
+      return var_;
     case psProcedureBody:
-      return colon.AtCaseLevel ? spaces.SpacesBeforeColonCaseLabel
-                               : spaces.SpacesBeforeColonLabel;
+      return colon.AtCaseLevel ? caseLabel_ : label_;
     default:
       break;
   }
-  if (colon.ClassDefinitionSection != cdNotInClassDefinition) return spaces.SpacesBeforeColonClass;
-  if (colon.DeclarationSection == dsConst || colon.DeclarationSection == dsVar)
-    return spaces.SpacesBeforeColonVar;
+  if (colon.ClassDefinitionSection != cdNotInClassDefinition) return class_;
+  if (colon.DeclarationSection == dsConst || colon.DeclarationSection == dsVar) return var_;
   if (colon.DeclarationSection == dsType) {
-    if (!colon.RHSEquals) return spaces.SpacesBeforeColonVar;
-    return colon.RoundBracketLevel > 0 ? spaces.SpacesBeforeColonParam
-                                       : spaces.SpacesBeforeColonFn;
+    if (!colon.RHSEquals) return var_;
+    return colon.RoundBracketLevel > 0 ? param_ : fn_;
   }
   if (Log) Log->LogError("No context for colon at " + FilePlace(colon) + ", using zero spaces");
   return 0;

@@ -13,6 +13,10 @@ class TSpaceBeforeColon : public TBufferedTokenProcessor {
   const char* ClassName() const override { return "TSpaceBeforeColon"; }
 
   int SpacesBefore(const TToken& colon);
+
+ private:
+  // The Spaces section's colon settings, read once per run.
+  int var_ = 0, param_ = 0, fn_ = 0, class_ = 0, caseLabel_ = 0, label_ = 0;
 };
 
 }  // namespace plexor
