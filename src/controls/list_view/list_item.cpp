@@ -1,0 +1,79 @@
+#include "controls/list_view/list_item.h"
+
+#include <QTreeWidget>
+
+namespace plexor {
+
+TListItem::TListItem() : QTreeWidgetItem(QTreeWidgetItem::UserType) {}
+
+TListItem::TListItem(const QString& caption, const QStringList& subItems)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), caption_(caption), subItems_(subItems) {
+  ShowTexts();
+}
+
+void TListItem::SetCaption(const QString& caption) {
+  caption_ = caption;
+  ShowTexts();
+}
+
+void TListItem::SetSubItems(const QStringList& subItems) {
+  subItems_ = subItems;
+  ShowTexts();
+}
+
+void TListItem::AddSubItem(const QString& text) {
+  subItems_ << text;
+  ShowTexts();
+}
+
+void TListItem::SetSubItem(int index, const QString& text) {
+  if (index < 0) return;
+  while (subItems_.size() <= index) subItems_ << QString();
+  subItems_[index] = text;
+  ShowTexts();
+}
+
+int TListItem::Index() const {
+  const QTreeWidget* tree = treeWidget();
+  return tree ? tree->indexOfTopLevelItem(const_cast<TListItem*>(this)) : -1;
+}
+
+bool TListItem::Selected() const { return treeWidget() && isSelected(); }
+
+bool TListItem::Focused() const { return treeWidget() && treeWidget()->currentItem() == this; }
+
+void TListItem::Assign(const TListItem& source) {
+  caption_ = source.caption_;
+  subItems_ = source.subItems_;
+  Data = source.Data;
+  ImageIndex = source.ImageIndex;
+  StateIndex = source.StateIndex;
+  OverlayIndex = source.OverlayIndex;
+  setFlags(source.flags());
+  ShowTexts();
+}
+
+void TListItem::setData(int column, int role, const QVariant& value) {
+  if (!showing_ && (role == Qt::EditRole || role == Qt::DisplayRole) && column >= 0) {
+    // An edit in the view: the caption, or a sub-item.
+    const QString text = value.toString();
+    if (column == 0)
+      caption_ = text;
+    else {
+      while (subItems_.size() < column) subItems_ << QString();
+      subItems_[column - 1] = text;
+    }
+  }
+  QTreeWidgetItem::setData(column, role, value);
+}
+
+void TListItem::ShowTexts() {
+  showing_ = true;
+  QTreeWidgetItem::setData(0, Qt::DisplayRole, caption_);
+  const int columns = std::max(columnCount(), static_cast<int>(subItems_.size()) + 1);
+  for (int i = 1; i < columns; ++i)
+    QTreeWidgetItem::setData(i, Qt::DisplayRole, i - 1 < subItems_.size() ? subItems_.at(i - 1) : QString());
+  showing_ = false;
+}
+
+}  // namespace plexor
