@@ -294,6 +294,8 @@ int TCommandLine::RunPath(const std::string& path) {
     return 0;
   }
   converter_->Convert();
+  if (directory && converter_->FileCount == 0 && !converter_->Aborted)
+    Status("No .pas or .dpr file was formatted in " + path);
   return converter_->FailedCount;
 }
 

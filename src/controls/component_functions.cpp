@@ -206,6 +206,14 @@ QString FormatMoney(Currency value) {
   return result;
 }
 
+QString MoneyToPlainText(const QString& text) {
+  QString plain = StrStripNonNumberChars(StrDelete(CurrencyString(), text));
+  const int open = static_cast<int>(text.indexOf(QLatin1Char('(')));
+  if (open >= 0 && text.indexOf(QLatin1Char(')'), open) > open && !plain.isEmpty() && !plain.startsWith(QLatin1Char('-')))
+    plain.prepend(QLatin1Char('-'));
+  return plain;
+}
+
 QString GetChangedText(const QString& text, int selStart, int selLength, QChar key) {
   QString result = text;
   selStart = std::clamp(selStart, 0, static_cast<int>(result.size()));

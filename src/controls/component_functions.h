@@ -48,6 +48,9 @@ Extended StrToFloatDef(const QString& text, Extended defaultValue);
 QString FloatToStr(Extended value);
 // The locale's money format: symbol, group separators and the currency decimals.
 QString FormatMoney(Currency value);
+// A money text as a plain number: the symbol removed, non-number characters stripped, and a
+// minus sign for an amount in parentheses (the accounting form of negative amounts).
+QString MoneyToPlainText(const QString& text);
 QString GetChangedText(const QString& text, int selStart, int selLength, QChar key);
 bool StrIsInteger(const QString& text);
 bool StrIsFloatMoney(const QString& text);

@@ -9,7 +9,7 @@ TCustomCurrencyEdit::TCustomCurrencyEdit(QWidget* parent) : TCustomAutoSelectMem
 
 Currency TCustomCurrencyEdit::GetValue() const {
   if (FValueIsExact) return FExactValue;
-  const QString plain = StrStripNonNumberChars(StrDelete(CurrencyString(), Text()));
+  const QString plain = MoneyToPlainText(Text());
   if (plain.isEmpty()) return Currency();
   return StrToCurrDef(plain, Currency());
 }

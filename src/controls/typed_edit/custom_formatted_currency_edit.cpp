@@ -12,7 +12,7 @@ void TCustomFormattedCurrencyEdit::Loaded() {
 void TCustomFormattedCurrencyEdit::FormatText() { SetOwnText(FormatMoney(GetValue())); }
 
 void TCustomFormattedCurrencyEdit::UnFormatText() {
-  SetOwnText(StrStripNonNumberChars(StrDelete(CurrencyString(), Text())));
+  SetOwnText(MoneyToPlainText(Text()));
 }
 
 void TCustomFormattedCurrencyEdit::DoEnter() {

@@ -47,7 +47,8 @@ class TConverter {
   TStatusMessageProc OnStatusMessage;
   // Problems with the request itself, and the context's nesting-level message.
   TStatusMessageProc OnShowMessage;
-  // Errors the user must see even when progress is hidden; status messages without it.
+  // Errors and skipped files the user must see even when progress is hidden; status
+  // messages without it.
   TStatusMessageProc OnErrorMessage;
 
   virtual std::string OriginalFileName();

@@ -66,6 +66,10 @@ bool TFileConverter::IsReadOnly(const std::string& name) {
   return ::access(name.c_str(), W_OK) != 0;
 }
 
+void TFileConverter::NothingWritten(const std::string& name) {
+  SendStatusMessage("Nothing to write for " + name + "; it is left as it is");
+}
+
 void TFileConverter::Announce(const std::string& text) {
   Log->LogMessage(text);
   SendStatusMessage(text);
@@ -131,7 +135,7 @@ bool TFileConverter::ConfirmRemoval(const std::string& name, const std::string& 
   ++SkippedCount;
   const std::string text = "Skipped file: " + name + " (" + outputName + " exists already)";
   Log->LogMessage(text);
-  SendStatusMessage(text);
+  SendErrorMessage(text);
   return false;
 }
 
@@ -206,7 +210,7 @@ void TFileConverter::ConvertToOutput(const std::string& name, const std::string&
   FileReader().SetSourceFileName(name);
   FileWriter().SetOutputFileName(outputName);
   FileWriter().Permissions.reset();
-  DoConvertUnit();
+  if (DoConvertUnit() && !Exists(outputName)) NothingWritten(name);
   ++FileCount;
 }
 
@@ -233,7 +237,9 @@ void TFileConverter::ConvertInPlace(const std::string& name, const std::string& 
   const bool converted = DoConvertUnit();
   FileWriter().Permissions.reset();
   ++FileCount;
-  if (!converted) {
+  if (!converted || !Exists(tempName)) {
+    // A unit with no text to deliver (nothing but NUL bytes) leaves its source as it is.
+    if (converted) NothingWritten(name);
     fs::remove(tempName, ec);
     return;
   }

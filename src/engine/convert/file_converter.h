@@ -59,6 +59,7 @@ class TFileConverter : public TConverter {
   void ConvertInPlace(const std::string& name, const std::string& backupName);
   void ConvertToOutput(const std::string& name, const std::string& outputName);
   void Announce(const std::string& text);
+  void NothingWritten(const std::string& name);
 };
 
 }  // namespace plexor

@@ -6,9 +6,9 @@ namespace plexor {
 
 void TBufferedTokenProcessor::SetBufferLength(int n) {
   while (Count() < n) {
-    Assert(TokenSource != nullptr, std::string("No token source in ") + ClassName());
+    if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
     TokenPtr t = TokenSource->GetNextToken();
-    Assert(t != nullptr, std::string("Nil token in buffer of ") + ClassName());
+    if (!t) throw EngineError(std::string("Nil token in buffer of ") + ClassName());
     Buffer.push_back(std::move(t));
   }
 }
@@ -60,7 +60,8 @@ void TBufferedTokenProcessor::InsertReturnInBuffer() {
 }
 
 void TBufferedTokenProcessor::RemoveBufferToken(int index) {
-  Assert(index >= 0 && index < Count(), std::string("RemoveBufferToken beyond the buffer in ") + ClassName());
+  if (index < 0 || index >= Count())
+    throw EngineError(std::string("RemoveBufferToken beyond the buffer in ") + ClassName());
   Buffer.erase(Buffer.begin() + index);
 }
 

@@ -437,6 +437,7 @@ void TTokenContext::CheckOperand(const TToken& token) {
     case ttOpenBracket:
     case ttOpenSquareBracket:
     case ttAssign:
+    case ttComma:  // the next operand starts afresh: "f(a, -b)" has a prefix minus
       AfterOperand = false;
       break;
     default:

@@ -6,9 +6,10 @@
 namespace plexor {
 
 TokenPtr TTokenProcessor::RetrieveToken() {
-  Assert(TokenSource != nullptr, std::string("No token source in ") + ClassName());
+  // The texts are built only on failure: this runs for every token at every stage.
+  if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
   TokenPtr token = TokenSource->GetNextToken();
-  Assert(token != nullptr, std::string("No token from the source of ") + ClassName());
+  if (!token) throw EngineError(std::string("No token from the source of ") + ClassName());
   return token;
 }
 

@@ -426,6 +426,12 @@ const std::vector<ContextCase> StatementCases = {
          {"1", 1, "AfterOperand", "false"},
          {";", 2, "AfterOperand", "true"},
      }},
+    {"a comma starts a new operand",
+     "program T;\nbegin\n  F(A, -B);\nend.\n",
+     {
+         {",", 1, "AfterOperand", "true"},
+         {"-", 1, "AfterOperand", "false"},
+     }},
     {"try blocks",
      "program T;\nbegin\n  try\n    A;\n  finally\n    B;\n  end;\nend.\n",
      {

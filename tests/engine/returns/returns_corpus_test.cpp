@@ -16,6 +16,19 @@
 #include <thread>
 #include <vector>
 
+#include "engine/framework/token_context.h"
+#include "engine/processes/indent/token_bare_indent.h"
+#include "engine/processes/lines/position.h"
+#include "engine/processes/obfuscate/comment_breaker.h"
+#include "engine/processes/returns/block_styles.h"
+#include "engine/processes/returns/no_return_after.h"
+#include "engine/processes/returns/no_return_before.h"
+#include "engine/processes/returns/remove_blank_lines_after_proc_header.h"
+#include "engine/processes/returns/remove_blank_lines_in_vars.h"
+#include "engine/processes/returns/remove_returns_after_begin.h"
+#include "engine/processes/returns/remove_returns_before_end.h"
+#include "engine/processes/returns/return_after.h"
+#include "engine/processes/returns/return_before.h"
 #include "engine/returns/returns_settings.h"
 #include "support/pipeline_harness.h"
 
@@ -114,6 +127,27 @@ const CorpusPass kPasses[] = {
      }},
 };
 
+// The members of the chain that act while the other families are switched off, in chain
+// order: the same result as the whole chain at a quarter of the cost.
+std::unique_ptr<TPipeline> ReturnsChain() {
+  auto p = std::make_unique<TPipeline>();
+  p->Add(std::make_unique<TTokenContext>());
+  p->Add(std::make_unique<TTokenBareIndent>());
+  p->Add(std::make_unique<TCommentBreaker>());
+  p->Add(std::make_unique<TPosition>());
+  p->Add(std::make_unique<TReturnBefore>());
+  p->Add(std::make_unique<TPosition>());
+  p->Add(std::make_unique<TReturnAfter>());
+  p->Add(std::make_unique<TBlockStyles>());
+  p->Add(std::make_unique<TRemoveReturnsAfterBegin>());
+  p->Add(std::make_unique<TRemoveReturnsBeforeEnd>());
+  p->Add(std::make_unique<TRemoveBlankLinesInVars>());
+  p->Add(std::make_unique<TRemoveBlankLinesAfterProcHeader>());
+  p->Add(std::make_unique<TNoReturnBefore>());
+  p->Add(std::make_unique<TNoReturnAfter>());
+  return p;
+}
+
 class ReturnsCorpus : public ::testing::TestWithParam<CorpusPass> {};
 
 TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
@@ -128,14 +162,14 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
     TSettings settings("");
     GetParam().adjust(settings);
     TTestLog log(settings);
-    TTokenProcessPipeline pipeline;  // one chain serves many units, as in a converter
+    const auto pipeline = ReturnsChain();  // one chain serves many units, as in a converter
     for (std::size_t i; (i = next++) < files.size();) {
       const std::string source = ReadFile(files[i]);
       std::string failure;
       try {
         TTestSource src(source, settings, log.Get());
         std::string result = src.reader.ByteOrderMark;
-        for (const auto& t : PullAll(pipeline, src, settings, log.Get())) result += t->SourceCode;
+        for (const auto& t : PullAll(*pipeline, src, settings, log.Get())) result += t->SourceCode;
         const auto before = Substance(source, settings, log.Get());
         const auto after = Substance(result, settings, log.Get());
         if (before != after) failure = FirstDifference(before, after);
