@@ -2,39 +2,39 @@ unit Example;
 
 interface
 
-uses SysUtils, Classes;
+uses SysUtils,Classes;
 
 type
-  TShape = class(TObject)
+  TShape=class(TObject)
   private
-    FName: string;
+    FName : string;
   public
-    constructor Create(const AName: string);
-    function Area: Double; virtual; abstract;
-    property Name: string read FName;
+    CONSTRUCTOR Create(const AName:string);
+    function Area:Double;virtual;abstract;
+    property Name:string read FName;
   end;
 
-function Describe(Shape: TShape): string;
+function Describe(Shape:TShape):string;
 
 implementation
 
-constructor TShape.Create(const AName: string);
+constructor TShape.Create(const AName:string);
 begin
-  inherited Create;
-  FName := AName;
+inherited Create;
+FName:=AName;
 end;
 
-function Describe(Shape: TShape): string;
-var i: integer; s: string;
+function Describe(Shape:TShape):string;
+var i:integer;s:string;
 begin
-  s := '';
-  for i := 1 to 3 do
-    if i > 1 then s := s + ', ' else s := s + Shape.Name;
-  case Length(s) of
-    0: Result := 'empty';
-  else
-    Result := s + ' (' + FloatToStr(Shape.Area) + ')';
-  end;
+  s:='';
+  for i:=1 to 3 do
+      if i>1 then s:=s+', ' else s:=s+Shape.Name;
+  Case Length(s) Of
+    0: Result:='empty';
+  Else
+    Result:=s+' ('+FloatToStr(Shape.Area)+')';
+  End;
 end;
 
 end.

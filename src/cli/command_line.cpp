@@ -91,8 +91,7 @@ int TCommandLine::Parse(int argc, char** argv) {
   app.add_option("--set", options_.Sets,
                  "Override one setting for this run, e.g. Capitalisation.ReservedWords=ctUpper (repeatable)")
       ->type_name("SECTION.KEY=VALUE")
-      ->expected(1)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+      ->allow_extra_args(false);
   app.add_option("--mode", options_.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
       ->check(CLI::IsMember({"clarify", "obfuscate"}));
   app.add_option("--backup", options_.Backup,

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QString>
 
+#include "controls/control_types.h"
 #include "controls/currency.h"
 #include "controls/list_view/list_item.h"
 
@@ -14,8 +15,6 @@ namespace plexor {
 using Extended = long double;
 // Days since 1899-12-30; the fraction is the time of day.
 using TDateTime = double;
-
-enum TdtKind { dtkDateOnly, dtkTimeOnly, dtkDateTime };
 
 // The value that stands for no date.
 inline constexpr TDateTime NullEquivalentDate = 0.0;

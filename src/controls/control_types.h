@@ -12,6 +12,8 @@ struct TControlTypes {
   Q_ENUM(TScrollStyle)
   enum TAlignment { taLeftJustify, taRightJustify, taCenter };
   Q_ENUM(TAlignment)
+  enum TdtKind { dtkDateOnly, dtkTimeOnly, dtkDateTime };
+  Q_ENUM(TdtKind)
 };
 
 using TScrollStyle = TControlTypes::TScrollStyle;
@@ -23,5 +25,9 @@ using TAlignment = TControlTypes::TAlignment;
 inline constexpr TAlignment taLeftJustify = TControlTypes::taLeftJustify;
 inline constexpr TAlignment taRightJustify = TControlTypes::taRightJustify;
 inline constexpr TAlignment taCenter = TControlTypes::taCenter;
+using TdtKind = TControlTypes::TdtKind;
+inline constexpr TdtKind dtkDateOnly = TControlTypes::dtkDateOnly;
+inline constexpr TdtKind dtkTimeOnly = TControlTypes::dtkTimeOnly;
+inline constexpr TdtKind dtkDateTime = TControlTypes::dtkDateTime;
 
 }  // namespace plexor

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ const std::string kMessy = "unit Messy;\ninterface\nprocedure  P ( a:integer ) ;
 
 class CliTest : public testing::Test {
  protected:
+  CliTest() { std::filesystem::create_directories(tree.Path("work")); }
   TTempTree tree;
   TCliEnvironment env{tree.Path("home")};
 
@@ -362,6 +364,32 @@ TEST_F(CliTest, ControlCommentsKeepTheirStretchAsItIs) {
   EXPECT_NE(TTempTree::Read(env.LogFile()).find("Error: Comment \"//kiv:indent\" has prefix but cannot be parsed"),
             std::string::npos)
       << TTempTree::Read(env.LogFile());
+}
+
+// With every optional process off, --stdout gives back each file as it was, apart from what
+// the writer trims and appends. The whole corpus runs through the engine in the convert
+// tests; here a sample goes through the command itself.
+TEST_F(CliTest, EveryOptionalProcessOffGivesFreePascalSourcesBack) {
+  const std::string corpus = "/usr/share/fpcsrc/3.2.2";
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << corpus << " is not installed";
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(corpus)) {
+    const std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".pas" || ext == ".pp") && e.file_size() < 200000)
+      files.push_back(e.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> args = {"--settings", std::string(PLEXOR_FIXTURES) + "/convert/all_optional_off.reg",
+                                   "--stdout", "-q"};
+  std::string expected;
+  for (std::size_t i = 0; i < files.size(); i += 40) {
+    args.push_back(files[i]);
+    expected += test::WriterTrimmed(TTempTree::Read(files[i]));
+  }
+  const TCliResult r = Run(args);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out == expected) << "the output differs from the sources";
 }
 
 TEST_F(CliTest, TheBundledExampleFormats) {

@@ -18,6 +18,8 @@ class TFocusWindow {
     window_.show();
     window_.activateWindow();
     if (!QTest::qWaitForWindowActive(&window_)) qWarning("the test window did not become active");
+    // Start with the focus elsewhere, so that Enter really enters.
+    Leave();
   }
   void Enter() {
     control_->setFocus(Qt::TabFocusReason);

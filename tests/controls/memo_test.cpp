@@ -171,6 +171,7 @@ class MemoTest : public QObject {
     auto* memo = new TVkSingleLineMemo;
     test::TFocusWindow window(memo);
     memo->SetText("hello");
+    window.Leave();
     window.Enter();
     QCOMPARE(memo->SelStart(), 0);
     QCOMPARE(memo->SelLength(), 5);

@@ -32,6 +32,24 @@ class TTestLogPlace {
   std::string directory_;
 };
 
+// What the writer makes of a token stream that no process changed: trailing blanks and line
+// breaks go, the final line break comes once in the unit's own style, a byte-order mark
+// stays in front; a text without tokens gives nothing.
+inline std::string WriterTrimmed(const std::string& source, int finalReturns = 1) {
+  std::string bom, text = source;
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+    bom = text.substr(0, 3);
+    text.erase(0, 3);
+  }
+  if (text.empty()) return "";
+  const std::string lineBreak = DetectLineBreak(text);
+  std::size_t end = text.size();
+  while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+  std::string out = bom + text.substr(0, end);
+  for (int i = 0; i < finalReturns; ++i) out += lineBreak;
+  return out;
+}
+
 // The writer's result for the input; nullopt when the unit could not be converted.
 inline std::optional<std::string> Format(const std::string& input, TSettings& settings) {
   TTestLogPlace place(settings);

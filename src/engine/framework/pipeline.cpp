@@ -5,6 +5,7 @@
 namespace plexor {
 
 void TPipeline::Add(std::unique_ptr<TTokenProcessor> processor) {
+  Assert(processor != nullptr, "TPipeline.Add: no processor");
   processor->SetTokenSource(Items.empty() ? TokenSource : Items.back().get());
   Items.push_back(std::move(processor));
 }

@@ -48,21 +48,6 @@ std::string ReadFile(const std::string& path) {
   return ss.str();
 }
 
-// What the writer makes of an unchanged token stream: trailing blanks and line breaks go,
-// the final line break of the unit's own style comes once; a byte-order mark stays in front.
-std::string Trimmed(const std::string& source) {
-  std::string bom, text = source;
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-    bom = text.substr(0, 3);
-    text.erase(0, 3);
-  }
-  if (text.empty()) return "";
-  const std::string lineBreak = DetectLineBreak(text);
-  std::size_t end = text.size();
-  while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-  return bom + text.substr(0, end) + lineBreak;
-}
-
 // Runs check over every corpus file on several threads, each with its own converter and
 // settings; collects the files check complains about. Units beyond the writer's token
 // limit cannot be converted by design: they must be reported as such, and are counted.
@@ -144,7 +129,7 @@ void Report(const std::vector<std::string>& failures) {
 TEST(Corpus, EveryFileComesBackUnchangedWithEveryOptionalProcessOff) {
   if (!fs::is_directory(kCorpus)) GTEST_SKIP() << kCorpus << " is not installed";
   const auto failures = RunCorpus(true, [](const std::string& source, const std::string& result) {
-    const std::string expected = Trimmed(source);
+    const std::string expected = test::WriterTrimmed(source);
     return result == expected ? std::string() : FirstDifference(expected, result);
   });
   EXPECT_TRUE(failures.empty()) << failures.size() << " files changed";

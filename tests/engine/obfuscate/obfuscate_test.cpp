@@ -85,6 +85,8 @@ TEST(Obfuscate, CommentsGoExceptTheOnesThatMatter) {
       {"a curly comment in a program's uses clause stays",
        "program P;\r\nuses\r\n  A in 'a.pas' {Form1}, { note } B;\r\nbegin\r\nend.\r\n",
        "program P;uses A in'a.pas'{Form1},{ note } B;begin end."},
+      {"an unclosed string runs to the end of its line, which keeps its line break",
+       "s := 'abc; { c }\r\nx := 1;\r\n", "s:='abc;\r\nx:=1;"},
       {"with RemoveComments off a // comment keeps its line break",
        InBody("  a := 1; // note\r\n  b := 2;"), "procedure P;begin a:=1;// note\r\nb:=2;end;",
        [](TSettings& s) { s.Obfuscate().RemoveComments = false; }},

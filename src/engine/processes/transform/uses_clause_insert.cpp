@@ -20,11 +20,13 @@ std::string Trim(const std::string& s) {
 
 void TUsesClauseInsert::OnFileStart() {
   TUsesClauseProcess::OnFileStart();
+  InterfaceTodo.clear();
+  ImplementationTodo.clear();
+  DoneInterface = DoneImplementation = false;
+  if (!Settings) return;
   const TSetUses& uses = Settings->Uses();
   InterfaceTodo = uses.InsertInterfaceEnabled ? uses.InsertInterface : TStringList{};
   ImplementationTodo = uses.InsertImplementationEnabled ? uses.InsertImplementation : TStringList{};
-  DoneInterface = false;
-  DoneImplementation = false;
 }
 
 void TUsesClauseInsert::FinalSummary() {

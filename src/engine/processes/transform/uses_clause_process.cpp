@@ -57,7 +57,8 @@ bool TUsesClauseProcess::UnitNameAt(int k, std::string& name, int& last) {
   }
   for (int i = k; i <= last; ++i)
     if (IsLeftAlone(*this, *BufferTokens(i))) return false;
-  const TToken* after = NextSolidTokenAfter(BufferTokens(last));
+  int index = last + 1;
+  const TToken* after = GetBufferTokenWithExclusions(index, NotSolidTokens);
   return after->TokenType == ttComma || after->TokenType == ttSemiColon;
 }
 
@@ -135,7 +136,8 @@ TokenPtr TUsesClauseProcess::CheckWholeClause(TokenPtr current, bool& dropped, i
 
 TokenPtr TUsesClauseProcess::RemoveUnit(TokenPtr current, int k, int last, bool& removed) {
   removed = false;
-  const TToken* after = NextSolidTokenAfter(BufferTokens(last));
+  int index = last + 1;
+  const TToken* after = GetBufferTokenWithExclusions(index, NotSolidTokens);
   const bool isLast = after->TokenType == ttSemiColon;
   const bool currentIsComma = current->TokenType == ttComma;
   TTokenType prevType;

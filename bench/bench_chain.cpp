@@ -1,0 +1,194 @@
+// Speed of the engine's stages over the Free Pascal sources (or generated units when they
+// are missing): the tokeniser alone, the tokeniser and the token context, and the full
+// chain through the writer in clarify and in obfuscate mode, in bytes per second.
+//
+// Every benchmark runs over the same units: those that both modes can convert (the few
+// beyond the writer's token limit are left out, as a conversion of them stops part way).
+// The chain benchmarks also report their speed as a share of the tokeniser's, measured in
+// the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "engine/convert/string_converter.h"
+#include "engine/framework/pipeline.h"
+#include "engine/framework/token_context.h"
+#include "engine/log/log.h"
+#include "engine/tokens/string_reader.h"
+#include "engine/tokens/token.h"
+#include "engine/tokens/tokeniser.h"
+
+namespace {
+
+using namespace plexor;
+using plexor::bench::TBenchSettings;
+using plexor::bench::TUnit;
+
+struct TCorpus {
+  std::vector<TUnit> units;
+  std::int64_t bytes = 0;
+  std::size_t skipped = 0;
+};
+
+// Converts every unit once in each mode and keeps those both modes convert.
+const TCorpus& Corpus() {
+  static const TCorpus corpus = [] {
+    TCorpus c;
+    TBenchSettings clarify, obfuscate;
+    obfuscate->Obfuscate().Enabled = true;
+    TStringConverter toClarify, toObfuscate;
+    toClarify.SetSettings(clarify.get());
+    toObfuscate.SetSettings(obfuscate.get());
+    for (auto& unit : plexor::bench::LoadUnits()) {
+      toClarify.FileName = toObfuscate.FileName = unit.name;
+      if (toClarify.ConvertText(unit.text) && toObfuscate.ConvertText(unit.text))
+        c.units.push_back(std::move(unit));
+      else
+        ++c.skipped;
+    }
+    c.bytes = plexor::bench::TotalBytes(c.units);
+    std::fprintf(stderr, "%zu units, %lld bytes; %zu left out (beyond the token limit)\n",
+                 c.units.size(), static_cast<long long>(c.bytes), c.skipped);
+    return c;
+  }();
+  return corpus;
+}
+
+// Bytes per second of the tokeniser in this run, for the chains' comparison.
+double tokeniserSpeed = 0;
+
+// Times the loop body itself, so that the comparison uses the same clock for every stage.
+template <typename Body>
+void RunOverCorpus(benchmark::State& state, Body body, double* speed, bool compare) {
+  const TCorpus& corpus = Corpus();
+  std::int64_t tokens = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    tokens = 0;
+    for (const auto& unit : corpus.units) tokens += body(unit);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);
+  state.counters["files"] = static_cast<double>(corpus.units.size());
+  state.counters["tokens"] = static_cast<double>(tokens);
+  const double rate = seconds > 0 ? static_cast<double>(state.iterations()) *
+                                        static_cast<double>(corpus.bytes) / seconds
+                                  : 0;
+  if (speed) *speed = rate;
+  if (compare && tokeniserSpeed > 0) state.counters["share_of_tokeniser"] = rate / tokeniserSpeed;
+}
+
+void BM_Tokeniser(benchmark::State& state) {
+  TBenchSettings settings;
+  TLog log;
+  log.SetSettings(settings.get());
+  TStringReader reader;
+  TTokeniser tokeniser;
+  tokeniser.SetReader(&reader);
+  tokeniser.SetLog(&log);
+  tokeniser.SetSettings(settings.get());
+  RunOverCorpus(
+      state,
+      [&](const TUnit& unit) {
+        reader.SetText(unit.text);
+        tokeniser.OnFileStart();
+        std::int64_t n = 0;
+        while (tokeniser.GetNextToken()->TokenType != ttEOF) ++n;
+        tokeniser.OnFileEnd();
+        return n;
+      },
+      &tokeniserSpeed, false);
+  log.CloseLog();
+}
+BENCHMARK(BM_Tokeniser)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TokeniserAndContext(benchmark::State& state) {
+  TBenchSettings settings;
+  TLog log;
+  log.SetSettings(settings.get());
+  TStringReader reader;
+  TTokeniser tokeniser;
+  tokeniser.SetReader(&reader);
+  tokeniser.SetLog(&log);
+  tokeniser.SetSettings(settings.get());
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  pipeline.SetSettings(settings.get());
+  pipeline.SetLog(&log);
+  pipeline.SetGetFileName([] { return std::string("bench.pas"); });
+  pipeline.SetTokenSource(&tokeniser);
+  pipeline.OnRunStart();
+  pipeline.SetIsEnabled();
+  RunOverCorpus(
+      state,
+      [&](const TUnit& unit) {
+        reader.SetText(unit.text);
+        SetUnitLineBreak(DetectLineBreak(unit.text));
+        tokeniser.OnFileStart();
+        pipeline.OnFileStart();
+        std::int64_t n = 0;
+        while (pipeline.GetNextToken()->TokenType != ttEOF) ++n;
+        pipeline.Flush();
+        tokeniser.OnFileEnd();
+        pipeline.OnFileEnd();
+        return n;
+      },
+      nullptr, true);
+  log.CloseLog();
+}
+BENCHMARK(BM_TokeniserAndContext)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One run per unit through the string converter, as standard input is formatted.
+void RunChain(benchmark::State& state, bool obfuscate) {
+  TBenchSettings settings;
+  settings->Obfuscate().Enabled = obfuscate;
+  TStringConverter converter;
+  converter.SetSettings(settings.get());
+  RunOverCorpus(
+      state,
+      [&](const TUnit& unit) {
+        converter.FileName = unit.name;
+        const auto result = converter.ConvertText(unit.text);
+        if (!result) state.SkipWithError(("could not convert " + unit.name).c_str());
+        return static_cast<std::int64_t>(converter.Writer->TokenCount);
+      },
+      nullptr, true);
+}
+
+void BM_ClarifyChain(benchmark::State& state) { RunChain(state, false); }
+BENCHMARK(BM_ClarifyChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ObfuscateChain(benchmark::State& state) { RunChain(state, true); }
+BENCHMARK(BM_ObfuscateChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Generated units of growing size through the clarify chain: time per byte must stay flat.
+void BM_ClarifyGeneratedUnit(benchmark::State& state) {
+  const std::string unit = plexor::bench::MakeUnit(static_cast<int>(state.range(0)));
+  TBenchSettings settings;
+  TStringConverter converter;
+  converter.FileName = "generated.pas";
+  converter.SetSettings(settings.get());
+  for (auto _ : state) {
+    if (!converter.ConvertText(unit)) state.SkipWithError("could not convert the generated unit");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(unit.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(unit.size()));
+}
+BENCHMARK(BM_ClarifyGeneratedUnit)
+    ->RangeMultiplier(4)
+    ->Range(4, 256)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#pragma once
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <optional>
+
+#include "controls/edit/vk_memo_ex.h"
+#include "controls/typed_edit/vk_integer_edit.h"
+
+namespace plexor {
+
+// Controls the settings pages share.
+
+// An integer box with the given bounds; a missing bound is switched off.
+TVkIntegerEdit* NewIntegerEdit(QWidget* parent, std::optional<int> minValue, std::optional<int> maxValue,
+                               int width = 60);
+// A list with one entry per line, a vertical scroll bar when needed, and no line limit.
+TVkMemoEx* NewListMemo(QWidget* parent);
+// A plain multi-line edit for a list.
+QPlainTextEdit* NewPlainMemo(QWidget* parent);
+// The lines of a plain memo; a line break at the very end opens no further line.
+QStringList MemoLines(const QPlainTextEdit* memo);
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
+}  // namespace plexor
