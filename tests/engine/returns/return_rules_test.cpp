@@ -120,12 +120,6 @@ const ReturnsCase kRemovedReturns[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RemovedReturns, ::testing::ValuesIn(kRemovedReturns),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-}  // namespace
-}  // namespace plexor::test
-
-namespace plexor::test {
-namespace {
-
 // Every family at its defaults (the word lists off): the return rules as users meet them.
 void Defaults(TSettings& s) {
   s.SpecificWordCaps().Enabled = false;

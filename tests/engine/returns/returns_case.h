@@ -3,6 +3,7 @@
 // tables use.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <initializer_list>
 #include <ostream>

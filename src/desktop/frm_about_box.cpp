@@ -1,0 +1,22 @@
+#include "desktop/frm_about_box.h"
+
+#include <QVBoxLayout>
+
+namespace plexor {
+
+TfrmAboutBox::TfrmAboutBox(QWidget* owner) : QDialog(owner) {
+  setWindowTitle(QStringLiteral("About Vesk Plexor"));
+  FrameAbout = new TFrameAbout(this);
+  FrameAbout->setFixedHeight(269);
+  bbOK = new QPushButton(QStringLiteral("OK"), this);
+  bbOK->setFixedSize(80, 30);
+  bbOK->setDefault(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
+  layout->addWidget(FrameAbout);
+  layout->addWidget(bbOK, 0, Qt::AlignHCenter);
+  setFixedSize(std::max(352, sizeHint().width()), std::max(305, sizeHint().height()));
+  connect(bbOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace plexor

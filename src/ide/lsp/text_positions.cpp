@@ -1,0 +1,67 @@
+#include "ide/lsp/text_positions.h"
+
+namespace plexor::lsp {
+
+namespace {
+
+// Bytes in the UTF-8 sequence a byte starts and the UTF-16 units it makes. A byte that
+// cannot start a sequence counts as one unit of its own.
+void Sequence(unsigned char lead, std::size_t& bytes, int& units) {
+  units = 1;
+  if (lead < 0x80) {
+    bytes = 1;
+  } else if (lead >= 0xF0 && lead < 0xF8) {
+    bytes = 4;
+    units = 2;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    bytes = 3;
+  } else if (lead >= 0xC0 && lead < 0xE0) {
+    bytes = 2;
+  } else {
+    bytes = 1;
+  }
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+}  // namespace
+
+TTextPosition EndPosition(std::string_view text) {
+  TTextPosition end;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+      ++end.Line;
+      end.Character = 0;
+      continue;
+    }
+    std::size_t bytes;
+    int units;
+    Sequence(static_cast<unsigned char>(c), bytes, units);
+    i += bytes;
+    end.Character += units;
+  }
+  return end;
+}
+
+std::size_t ByteOffset(std::string_view text, TTextPosition position) {
+  std::size_t i = 0;
+  for (int line = 0; line < position.Line; ++line) {
+    while (i < text.size() && !IsLineEnd(text[i])) ++i;
+    if (i >= text.size()) return text.size();
+    i += (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+  }
+  int character = 0;
+  while (i < text.size() && !IsLineEnd(text[i]) && character < position.Character) {
+    std::size_t bytes;
+    int units;
+    Sequence(static_cast<unsigned char>(text[i]), bytes, units);
+    i += bytes;
+    character += units;
+  }
+  return i > text.size() ? text.size() : i;
+}
+
+}  // namespace plexor::lsp
