@@ -76,6 +76,7 @@ void TFileConverter::Announce(const std::string& text) {
 }
 
 void TFileConverter::Convert() {
+  Assert(Settings != nullptr, "TFileConverter.Convert: no settings");
   OnRunStart();
   const auto started = std::chrono::steady_clock::now();
   Aborted = false;

@@ -32,14 +32,18 @@ bool TNoSpaceBefore::HasNoSpaceBefore(const TToken& token) {
 }
 
 bool TNoSpaceBefore::IsTokenInContext(const TToken& token) {
-  if (token.TokenType == ttComment && token.CommentStyle == eDoubleSlash)
-    commentFlag_ = false;
-  else if (token.TokenType != ttReturn)
-    commentFlag_ = true;
   return (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn) && commentFlag_;
 }
 
 TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
+  // The comment flag follows every token, also those passed over (a "//kiv:...=on" comment
+  // after a switched-off stretch): the line break that ends a "//" comment must never go.
+  if (token) {
+    if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash)
+      commentFlag_ = false;
+    else if (token->TokenType != ttReturn)
+      commentFlag_ = true;
+  }
   token = TBufferedTokenProcessor::ProcessToken(std::move(token));
   if (token) {
     prevType_ = token->TokenType;

@@ -1,0 +1,94 @@
+#pragma once
+#include <QAction>
+#include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+
+#include "desktop/fr_basic.h"
+
+namespace plexor {
+
+class TSettings;
+class TFileConverter;
+
+// The desktop program's window: the basic frame as its body, the commands in a menu, a tool
+// bar and shortcuts, the converter's progress in the status bar. It owns the settings and
+// the file converter for the whole run.
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The settings come from settingsFileName; by default the user's settings file.
+  explicit TfrmMain(const std::string& settingsFileName = DefaultSettingsFileName(), QWidget* parent = nullptr);
+  ~TfrmMain() override;
+  static std::string DefaultSettingsFileName();
+
+  std::unique_ptr<TSettings> Settings;
+  std::unique_ptr<TFileConverter> Converter;
+
+  QStatusBar* sb;
+  QToolBar* tlbTop;
+  TfrBasic* frBasic;
+  QList<QIcon> ilStandardImages;
+
+  QAction* aOpenFiles;
+  QAction* aOptions;
+  QAction* aGo;
+  QAction* aAbout;
+  QAction* aExit;
+
+  QToolButton* tbtnOpenFiles;
+  QToolButton* btnGo;
+  QToolButton* btnSettings;
+  QToolButton* btnAbout;
+  QToolButton* btnClose;
+
+  QMenu* mnuActions;
+  QMenu* mnuHelp;
+  QAction* Settings1;
+  QAction* mnuRevertSettings;
+  QAction* mnuViewLog;
+
+  // True while a run is going.
+  bool Running() const { return running_; }
+
+  void DoFormat();
+  void ShowStatusMessage(const std::string& text);
+  void UpdateHints();
+  void ShowAboutBox();
+  bool ConfirmAction(const QString& text);
+  void ShowError(const QString& text);
+
+  void aOpenFilesExecute();
+  void aOptionsExecute();
+  void aFormatExecute();
+  void aAboutExecue();
+  void aExitExecute();
+  void mnuRevertSettingsClick();
+  void mnuViewLogClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate(const std::string& settingsFileName);
+  void FormDestroy();
+  void CreateActions();
+  void CreateMenu();
+  void CreateToolBar();
+  void SetRunning(bool running);
+  void RunConverter();
+
+  bool running_ = false;
+  // Progress of a directory run: files announced so far, and files to format.
+  int filesDone_ = 0;
+  int filesTotal_ = 0;
+};
+
+}  // namespace plexor
