@@ -35,7 +35,7 @@ bool TCommentEater::Keeps(const TToken& comment) const {
   return openComment_ ? openKept_ : MustLeaveComment(comment);
 }
 
-void TCommentEater::Passed(const TToken& comment, bool kept) {
+void TCommentEater::NoteComment(const TToken& comment, bool kept) {
   const std::string& s = comment.SourceCode;
   bool closed = true;
   if (comment.CommentStyle == eCurly)
@@ -51,13 +51,13 @@ bool TCommentEater::IsTokenInContext(const TToken& token) {
 }
 
 TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
-  Passed(*token, false);
+  NoteComment(*token, false);
   for (;;) {
     TToken* next = BufferTokens(0);
     if (IsLeftAlone(*this, *next)) break;
     if (next->TokenType == ttComment) {
       if (Keeps(*next)) break;
-      Passed(*next, false);
+      NoteComment(*next, false);
     } else if (next->TokenType != ttReturn || openString_) {
       break;
     }
@@ -81,7 +81,7 @@ TokenPtr TCommentEater::ProcessToken(TokenPtr token) {
   else if (token && token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
     openString_ = true;
   if (!IsEnabled || !token) return token;
-  if (token->TokenType == ttComment) Passed(*token, true);
+  if (token->TokenType == ttComment) NoteComment(*token, true);
   if (!token->SourceCode.empty()) {
     lastType_ = token->TokenType;
     lastText_ = token->SourceCode;

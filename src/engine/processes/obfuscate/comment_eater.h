@@ -22,7 +22,7 @@ class TCommentEater : public TBufferedTokenProcessor {
   // Whether the comment stays: the later lines of a comment split over several lines go
   // or stay with its first line, whatever their own text looks like.
   bool Keeps(const TToken& comment) const;
-  void Passed(const TToken& comment, bool kept);
+  void NoteComment(const TToken& comment, bool kept);
 
   bool openString_ = false;   // an unclosed string literal runs to the end of this line
   bool openComment_ = false;  // the last comment went on over a line break
