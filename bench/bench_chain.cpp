@@ -17,6 +17,7 @@
 
 #include "bench_support.h"
 #include "engine/convert/string_converter.h"
+#include "engine/framework/buffered_token_processor.h"
 #include "engine/framework/pipeline.h"
 #include "engine/framework/token_context.h"
 #include "engine/log/log.h"
@@ -145,6 +146,45 @@ void BM_TokeniserAndContext(benchmark::State& state) {
   log.CloseLog();
 }
 BENCHMARK(BM_TokeniserAndContext)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The framework's own share: as many look-ahead stages as the chain has members, each
+// passing every token on unchanged.
+void BM_PassThroughChain(benchmark::State& state) {
+  TBenchSettings settings;
+  TLog log;
+  log.SetSettings(settings.get());
+  TStringReader reader;
+  TTokeniser tokeniser;
+  tokeniser.SetReader(&reader);
+  tokeniser.SetLog(&log);
+  tokeniser.SetSettings(settings.get());
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  for (int i = 1; i < 59; ++i) pipeline.Add(std::make_unique<TBufferedTokenProcessor>());
+  pipeline.SetSettings(settings.get());
+  pipeline.SetLog(&log);
+  pipeline.SetGetFileName([] { return std::string("bench.pas"); });
+  pipeline.SetTokenSource(&tokeniser);
+  pipeline.OnRunStart();
+  pipeline.SetIsEnabled();
+  RunOverCorpus(
+      state,
+      [&](const TUnit& unit) {
+        reader.SetText(unit.text);
+        SetUnitLineBreak(DetectLineBreak(unit.text));
+        tokeniser.OnFileStart();
+        pipeline.OnFileStart();
+        std::int64_t n = 0;
+        while (pipeline.GetNextToken()->TokenType != ttEOF) ++n;
+        pipeline.Flush();
+        tokeniser.OnFileEnd();
+        pipeline.OnFileEnd();
+        return n;
+      },
+      nullptr, true);
+  log.CloseLog();
+}
+BENCHMARK(BM_PassThroughChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One run per unit through the string converter, as standard input is formatted.
 void RunChain(benchmark::State& state, bool obfuscate) {

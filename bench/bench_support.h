@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,14 +52,17 @@ struct TUnit {
   std::string text;
 };
 
-// Every .pas and .pp file of the Free Pascal sources, in name order; generated units of
-// about 60 kB each, 4 MB in all, when they are missing.
+// Every .pas and .pp file of the Free Pascal sources (or of the folder PLEXOR_BENCH_SOURCES
+// names), in name order; generated units of about 60 kB each, 4 MB in all, when there are
+// none.
 inline std::vector<TUnit> LoadUnits() {
   namespace fs = std::filesystem;
   std::vector<TUnit> units;
   std::error_code ec;
-  if (fs::is_directory(kFreePascalSources, ec)) {
-    for (fs::recursive_directory_iterator it(kFreePascalSources, ec), end; !ec && it != end;
+  const char* chosen = std::getenv("PLEXOR_BENCH_SOURCES");
+  const fs::path root = chosen && *chosen ? chosen : kFreePascalSources;
+  if (fs::is_directory(root, ec)) {
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end;
          it.increment(ec)) {
       const auto ext = it->path().extension();
       if (!it->is_regular_file(ec) || (ext != ".pas" && ext != ".pp")) continue;

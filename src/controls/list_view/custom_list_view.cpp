@@ -105,6 +105,18 @@ int TCustomListView::IndexOfColumn(const TListColumn* column) const {
   return -1;
 }
 
+QStringList TCustomListView::ColumnCaptions() const {
+  QStringList captions;
+  for (const auto& column : columns_) captions << column->Caption();
+  return captions;
+}
+
+void TCustomListView::SetColumnCaptions(const QStringList& captions) {
+  while (ColumnCount() > captions.size()) DeleteColumn(ColumnCount() - 1);
+  while (ColumnCount() < captions.size()) AddColumn();
+  for (int i = 0; i < ColumnCount(); ++i) columns_[i]->SetCaption(captions.at(i));
+}
+
 int TCustomListView::ShownColumnWidth(int index) const {
   if (index < 0 || index >= ColumnCount()) return 0;
   return header()->sectionSize(index);

@@ -35,6 +35,9 @@ class TCustomListView : public QTreeWidget {
   TListColumn* AddColumn();
   void DeleteColumn(int index);
   int IndexOfColumn(const TListColumn* column) const;
+  // The captions of all columns; setting them keeps the columns that stay and their widths.
+  QStringList ColumnCaptions() const;
+  void SetColumnCaptions(const QStringList& captions);
   // The width the view shows the column with.
   int ShownColumnWidth(int index) const;
 

@@ -1,10 +1,9 @@
 #include "ide/lsp/lsp_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/convert/file_converter.h"
 #include "engine/settings/settings.h"
 #include "ide/kiv_ide_main.h"
 #include "ide/kiv_ide_register.h"
@@ -20,7 +19,7 @@ bool NotWritable(const TLspDocument& document) {
   if (!document.HasPath) return false;
   std::error_code ec;
   if (!std::filesystem::exists(document.FileName, ec)) return false;
-  return ::access(document.FileName.c_str(), W_OK) != 0;
+  return TFileConverter::IsReadOnly(document.FileName);
 }
 
 }  // namespace
