@@ -295,7 +295,7 @@ void TCustomListView::SetSmallImages(TImageList* images) {
 
 // --- Sorting -------------------------------------------------------------------------------
 
-int TCustomListView::CompareForSort(const TListItem* a, const TListItem* b) const {
+int TCustomListView::CompareItems(const TListItem* a, const TListItem* b) const {
   return sortCompare_ ? sortCompare_(const_cast<TListItem*>(a), const_cast<TListItem*>(b)) : 0;
 }
 

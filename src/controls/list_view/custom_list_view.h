@@ -19,7 +19,7 @@ class TListViewSelectionModel;
 // The report-style list view the sortable list views build on: columns, items with sub-items,
 // a notification before every change of an item's selection or focus that may refuse it, a
 // sort with a comparison callback, and in-place editing of captions.
-class TCustomListView : public QTreeWidget {
+class TCustomListView : public QTreeWidget, public TListItemComparer {
   Q_OBJECT
 
  public:
@@ -90,7 +90,7 @@ class TCustomListView : public QTreeWidget {
   // Used by the columns and items.
   void ColumnChanged(TListColumn* column);
   int ResolveColumnWidth(TListColumn* column, int width);
-  int CompareForSort(const TListItem* a, const TListItem* b) const;
+  int CompareItems(const TListItem* a, const TListItem* b) const override;
 
  Q_SIGNALS:
   void OnColumnClick(QObject* sender, TListColumn* column);

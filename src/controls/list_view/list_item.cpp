@@ -1,5 +1,6 @@
 #include "controls/list_view/list_item.h"
 
+#include <QItemSelectionModel>
 #include <QTreeWidget>
 
 namespace plexor {
@@ -38,7 +39,13 @@ int TListItem::Index() const {
   return tree ? tree->indexOfTopLevelItem(const_cast<TListItem*>(this)) : -1;
 }
 
-bool TListItem::Selected() const { return treeWidget() && isSelected(); }
+bool TListItem::Selected() const {
+  // The view's selection model is the one truth: a replaced model does not update the item.
+  const QTreeWidget* tree = treeWidget();
+  if (!tree || !tree->selectionModel()) return false;
+  const int row = tree->indexOfTopLevelItem(const_cast<TListItem*>(this));
+  return row >= 0 && tree->selectionModel()->isRowSelected(row, QModelIndex());
+}
 
 bool TListItem::Focused() const { return treeWidget() && treeWidget()->currentItem() == this; }
 
@@ -65,6 +72,13 @@ void TListItem::setData(int column, int role, const QVariant& value) {
     }
   }
   QTreeWidgetItem::setData(column, role, value);
+}
+
+bool TListItem::operator<(const QTreeWidgetItem& other) const {
+  const auto* comparer = dynamic_cast<const TListItemComparer*>(treeWidget());
+  const auto* item = dynamic_cast<const TListItem*>(&other);
+  if (!comparer || !item) return QTreeWidgetItem::operator<(other);
+  return comparer->CompareItems(this, item) < 0;
 }
 
 void TListItem::ShowTexts() {

@@ -11,6 +11,15 @@ namespace plexor {
 enum TItemState { isNone, isCut, isDropHilited, isFocused, isSelected, isActivating };
 using TItemStates = TEnumSet<TItemState, 6>;
 
+class TListItem;
+
+// What a list view sorts its items by; the view that holds the items implements it.
+class TListItemComparer {
+ public:
+  virtual ~TListItemComparer() = default;
+  virtual int CompareItems(const TListItem* a, const TListItem* b) const = 0;
+};
+
 // One row of a list view: a caption and its sub-items, which may be fewer than the columns.
 class TListItem : public QTreeWidgetItem {
  public:
@@ -39,6 +48,8 @@ class TListItem : public QTreeWidgetItem {
 
   // The texts as shown; keeps the caption and sub-items apart from the view's edits.
   void setData(int column, int role, const QVariant& value) override;
+  // By the owning view's comparison while it sorts.
+  bool operator<(const QTreeWidgetItem& other) const override;
 
  private:
   void ShowTexts();

@@ -8,7 +8,7 @@
 namespace plexor {
 
 TListViewSelectionModel::TListViewSelectionModel(QAbstractItemModel* model, TCustomListView* view)
-    : QItemSelectionModel(model, view), view_(view), scratch_(model) {}
+    : QItemSelectionModel(model, view), view_(view), scratch_(new QItemSelectionModel(model, this)) {}
 
 QSet<int> TListViewSelectionModel::SelectedRows(const QItemSelectionModel& model) const {
   QSet<int> rows;
@@ -23,11 +23,11 @@ void TListViewSelectionModel::Prepare() {
   if (pending_) {
     QItemSelection selection;
     for (int row : pendingSelected_) selection.select(model()->index(row, 0), model()->index(row, 0));
-    scratch_.select(selection, ClearAndSelect | Rows);
-    scratch_.setCurrentIndex(pendingCurrent_ >= 0 ? model()->index(pendingCurrent_, 0) : QModelIndex(), NoUpdate);
+    scratch_->select(selection, ClearAndSelect | Rows);
+    scratch_->setCurrentIndex(pendingCurrent_ >= 0 ? model()->index(pendingCurrent_, 0) : QModelIndex(), NoUpdate);
   } else {
-    scratch_.select(selection(), ClearAndSelect);
-    scratch_.setCurrentIndex(currentIndex(), NoUpdate);
+    scratch_->select(selection(), ClearAndSelect);
+    scratch_->setCurrentIndex(currentIndex(), NoUpdate);
   }
 }
 
@@ -37,8 +37,8 @@ void TListViewSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSel
     return;
   }
   Prepare();
-  scratch_.setCurrentIndex(index, command | (command == NoUpdate ? NoUpdate : Rows));
-  const QSet<int> selected = SelectedRows(scratch_);
+  scratch_->setCurrentIndex(index, command | (command == NoUpdate ? NoUpdate : Rows));
+  const QSet<int> selected = SelectedRows(*scratch_);
   const int current = index.isValid() ? index.row() : -1;
   if (combining_ > 0) {
     pending_ = true;
@@ -59,9 +59,9 @@ void TListViewSelectionModel::select(const QItemSelection& selection, QItemSelec
     return;
   }
   Prepare();
-  scratch_.select(selection, command | Rows);
-  const QSet<int> selected = SelectedRows(scratch_);
-  const int current = scratch_.currentIndex().isValid() ? scratch_.currentIndex().row() : -1;
+  scratch_->select(selection, command | Rows);
+  const QSet<int> selected = SelectedRows(*scratch_);
+  const int current = scratch_->currentIndex().isValid() ? scratch_->currentIndex().row() : -1;
   if (combining_ > 0) {
     pending_ = true;
     pendingSelected_ = selected;
@@ -116,7 +116,8 @@ void TListViewSelectionModel::Apply(const QSet<int>& selected, int current) {
     if (selectNext) newStates.Include(plexor::isSelected);
     if (focusNext) newStates.Include(plexor::isFocused);
     if (!view_->ItemChanging(item, oldStates, newStates)) continue;
-    if (selectedNow != selectNext) QItemSelectionModel::select(index, (selectNext ? Select : Deselect) | Rows);
+    if (selectedNow != selectNext)
+      QItemSelectionModel::select(QItemSelection(index, index), (selectNext ? Select : Deselect) | Rows);
     if (focusedNow != focusNext) QItemSelectionModel::setCurrentIndex(focusNext ? index : QModelIndex(), NoUpdate);
     if (selectedNow != selectNext) Q_EMIT view_->OnSelectItem(view_, item, selectNext);
   }

@@ -31,7 +31,7 @@ class TListViewSelectionModel : public QItemSelectionModel {
   void Prepare();
 
   TCustomListView* view_;
-  QItemSelectionModel scratch_;
+  QItemSelectionModel* scratch_;
   bool bypass_ = false;
   int combining_ = 0;
   bool pending_ = false;

@@ -4,19 +4,13 @@
 
 namespace plexor {
 
-void TBufferedTokenProcessor::SetBufferLength(int n) {
+void TBufferedTokenProcessor::FillBuffer(int n) {
   while (Count() < n) {
     if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
     TokenPtr t = TokenSource->GetNextToken();
     if (!t) throw EngineError(std::string("Nil token in buffer of ") + ClassName());
     Buffer.push_back(std::move(t));
   }
-}
-
-TToken* TBufferedTokenProcessor::BufferTokens(int i) {
-  if (i < 0) return nullptr;
-  SetBufferLength(i + 1);
-  return Buffer[static_cast<std::size_t>(i)].get();
 }
 
 int TBufferedTokenProcessor::BufferIndex(const TToken* token) const {
@@ -65,7 +59,8 @@ void TBufferedTokenProcessor::RemoveBufferToken(int index) {
   Buffer.erase(Buffer.begin() + index);
 }
 
-TokenPtr TBufferedTokenProcessor::RetrieveToken() {
+// The retrieval, inline so that GetNextToken and RetrieveToken share one body.
+[[gnu::always_inline]] inline TokenPtr TBufferedTokenProcessor::Take() {
   TokenPtr token;
   if (!Buffer.empty()) {
     token = std::move(Buffer.front());
@@ -77,6 +72,17 @@ TokenPtr TBufferedTokenProcessor::RetrieveToken() {
     TToken* next = BufferTokens(0);
     if (next && next->HasContext) token->CopyContextFrom(*next);
   }
+  return token;
+}
+
+TokenPtr TBufferedTokenProcessor::RetrieveToken() { return Take(); }
+
+// The same steps as TTokenSource::GetNextToken, with the retrieval bound statically.
+TokenPtr TBufferedTokenProcessor::GetNextToken() {
+  TokenPtr token = Take();
+  Assert(token != nullptr, "GetNextToken: no token retrieved");
+  token = ProcessToken(std::move(token));
+  Assert(token != nullptr, "GetNextToken: no token processed");
   return token;
 }
 

@@ -13,8 +13,15 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   std::deque<TokenPtr> Buffer;
 
   int Count() const { return static_cast<int>(Buffer.size()); }
-  void SetBufferLength(int n);
-  TToken* BufferTokens(int i);
+  void SetBufferLength(int n) {
+    if (Count() < n) FillBuffer(n);
+  }
+  // Inline for the common case of a token already in the buffer.
+  TToken* BufferTokens(int i) {
+    if (i < 0) return nullptr;
+    SetBufferLength(i + 1);
+    return Buffer[static_cast<std::size_t>(i)].get();
+  }
   int BufferIndex(const TToken* token) const;
   TToken* GetBufferTokenWithExclusions(int& index, const TTokenTypeSet& types);
   TToken* FirstSolidToken();
@@ -27,9 +34,16 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   void InsertReturnInBuffer();
   void RemoveBufferToken(int index);
 
-  TokenPtr RetrieveToken() override;
+  // Final, so that GetNextToken calls the retrieval directly: the chain then costs one call
+  // level per stage, not three, on the way to the tokeniser and back for every token.
+  TokenPtr RetrieveToken() final;
+  TokenPtr GetNextToken() final;
   void Flush() override;
   const char* ClassName() const override { return "TBufferedTokenProcessor"; }
+
+ private:
+  void FillBuffer(int n);
+  TokenPtr Take();
 };
 
 }  // namespace plexor

@@ -5,12 +5,12 @@
 
 namespace plexor {
 
-TokenPtr TTokenProcessor::RetrieveToken() {
-  // The texts are built only on failure: this runs for every token at every stage.
-  if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
-  TokenPtr token = TokenSource->GetNextToken();
-  if (!token) throw EngineError(std::string("No token from the source of ") + ClassName());
-  return token;
+void TTokenProcessor::NoTokenSource() const {
+  throw EngineError(std::string("No token source in ") + ClassName());
+}
+
+void TTokenProcessor::NoTokenFromSource() const {
+  throw EngineError(std::string("No token from the source of ") + ClassName());
 }
 
 TokenPtr TTokenProcessor::ProcessToken(TokenPtr token) {

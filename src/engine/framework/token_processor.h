@@ -25,7 +25,14 @@ class TTokenProcessor : public TTokenSource {
   virtual TokenPtr OnProcessToken(TokenPtr token) { return token; }
   virtual void Flush() {}
 
-  TokenPtr RetrieveToken() override;
+  // Inline: every token passes it at every stage, and the buffered processor's retrieval
+  // builds on it.
+  TokenPtr RetrieveToken() override {
+    if (!TokenSource) NoTokenSource();
+    TokenPtr token = TokenSource->GetNextToken();
+    if (!token) NoTokenFromSource();
+    return token;
+  }
   TokenPtr ProcessToken(TokenPtr token) override;
   void OnFileStart() override {
     TTokenSource::OnFileStart();
@@ -35,6 +42,11 @@ class TTokenProcessor : public TTokenSource {
 
   void LogWarning(const TToken& token, const std::string& text);
   const char* ClassName() const override { return "TTokenProcessor"; }
+
+ protected:
+  // The failures of RetrieveToken; their texts are built only when they happen.
+  [[noreturn]] void NoTokenSource() const;
+  [[noreturn]] void NoTokenFromSource() const;
 };
 
 }  // namespace plexor

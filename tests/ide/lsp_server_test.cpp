@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ide/lsp/text_positions.h"
+#include "ide_files.h"
+#include "lsp_client.h"
+#include "support/format.h"
+
+namespace plexor {
+namespace {
+
+using test::json;
+using test::TLspClient;
+
+bool IsError(const json& reply, int code) {
+  return reply.contains("error") && reply["error"].value("code", 0) == code;
+}
+
+// A workspace, a settings store for the server, and the server.
+class LspServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.Path("log"));
+    settingsFile = dir.Write("config/VeskPlexor/settings.reg", test::SettingsText(dir.Path("log")));
+    workspace = dir.Path("ws");
+    std::filesystem::create_directories(workspace);
+  }
+  std::unique_ptr<TLspClient> Start(std::vector<std::string> args = {}) {
+    return std::make_unique<TLspClient>(args, std::map<std::string, std::string>{{"XDG_CONFIG_HOME", dir.Path("config")}});
+  }
+  std::string Formatted(const std::string& text) {
+    TSettings settings(settingsFile);
+    settings.WriteOnDestroy = false;
+    return test::Format(text, settings).value_or("<could not convert>");
+  }
+  std::string Uri(const std::string& relative) { return "file://" + workspace + "/" + relative; }
+  std::string File(const std::string& relative, const std::string& text) {
+    return dir.Write("ws/" + relative, text);
+  }
+  void ExpectEveryLineStartsKiv(const TLspClient& client) {
+    for (const std::string& line : client.Log) EXPECT_EQ(line.rfind("Kiv: ", 0), 0u) << line;
+  }
+  void Stop(TLspClient& client) {
+    EXPECT_EQ(client.Call("shutdown", nullptr)["result"], json(nullptr));
+    client.Notify("exit", nullptr);
+    EXPECT_EQ(client.Wait(), 0);
+  }
+
+  test::TTempDir dir;
+  std::string settingsFile, workspace;
+};
+
+TEST_F(LspServer, AnswersBadInputWithErrorsAndGoesOn) {
+  auto client = Start();
+  EXPECT_TRUE(IsError(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}}), -32002));
+  client->Initialize(workspace);
+  struct Case {
+    std::string body;
+    int code;
+  };
+  const Case cases[] = {
+      {"{not json", -32700},
+      {"[1, 2]", -32600},
+      {R"({"jsonrpc":"2.0","id":{"no":1},"method":"shutdown"})", -32600},
+      {R"({"jsonrpc":"2.0","id":11})", -32600},
+      {R"({"jsonrpc":"2.0","id":12,"method":"no/such/method"})", -32601},
+      {R"({"jsonrpc":"2.0","id":13,"method":"textDocument/formatting","params":{"textDocument":{"uri":"file:///nowhere/a.pas"}}})", -32602},
+      {R"({"jsonrpc":"2.0","id":14,"method":"textDocument/formatting","params":{"textDocument":7}})", -32602},
+      {R"({"jsonrpc":"2.0","id":15,"method":"workspace/executeCommand","params":{"command":"plexor.nothing"}})", -32602},
+      {R"({"jsonrpc":"2.0","id":16,"method":"workspace/executeCommand","params":{"command":"plexor.currentSourceFile","arguments":["file:///nowhere/b.pas"]}})", -32602},
+      {R"({"jsonrpc":"2.0","id":17,"method":"initialize","params":{}})", -32600},
+  };
+  for (const Case& c : cases) {
+    client->SendRaw(lsp::TMessageReader::Frame(c.body));
+    const json reply = client->Expect([](const json& m) { return m.contains("error"); }, "error for " + c.body);
+    EXPECT_TRUE(IsError(reply, c.code)) << c.body << " gave " << reply.dump();
+  }
+  // Notifications that make no sense are ignored; a header without a length is dropped.
+  client->Notify("textDocument/didChange", {{"textDocument", {{"uri", Uri("none.pas")}}}});
+  client->Notify("textDocument/didOpen", {{"nothing", 1}});
+  client->SendRaw("Content-Type: nothing\r\n\r\n");
+  client->Notify("$/setTrace", {{"value", "off"}});
+  const json still = client->Call("workspace/executeCommand", {{"command", "plexor.currentSourceFile"}});
+  EXPECT_EQ(still["result"], json(nullptr)) << still.dump();
+  ExpectEveryLineStartsKiv(*client);
+  Stop(*client);
+}
+
+TEST_F(LspServer, OffersTheMenuEntriesAsCommandsAndFormatting) {
+  auto client = Start();
+  const json caps = client->Initialize(workspace)["result"]["capabilities"];
+  EXPECT_EQ(caps["documentFormattingProvider"], true);
+  EXPECT_EQ(caps["textDocumentSync"]["change"], 1);
+  EXPECT_EQ(caps["executeCommandProvider"]["commands"],
+            json({"plexor.currentSourceFile", "plexor.allFilesInProject", "plexor.allOpenFiles", "plexor.settings"}));
+  Stop(*client);
+}
+
+TEST_F(LspServer, FormattingAnswersOneEditOfTheWholeBuffer) {
+  // The buffer, not the file on disk, is formatted: its text is what the editor sent.
+  const std::string path = File("a.pas", test::UnitB);
+  const std::string text = std::string(test::UnitA) + "{ \xC3\xBC\xE2\x82\xAC }";
+  auto client = Start();
+  client->Initialize(workspace);
+  client->Open(Uri("a.pas"), text);
+  const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}},
+                                                             {"options", {{"tabSize", 2}, {"insertSpaces", true}}}});
+  ASSERT_EQ(reply["result"].size(), 1u) << reply.dump();
+  const json& edit = reply["result"][0];
+  const lsp::TTextPosition end = lsp::EndPosition(text);
+  EXPECT_EQ(edit["range"], json({{"start", {{"line", 0}, {"character", 0}}},
+                                 {"end", {{"line", end.Line}, {"character", end.Character}}}}));
+  EXPECT_EQ(edit["newText"], Formatted(text));
+  EXPECT_EQ(test::ReadFile(path), test::UnitB);
+  EXPECT_NE(std::find(client->Log.begin(), client->Log.end(), "Kiv: Formatted unit " + path), client->Log.end());
+  EXPECT_EQ(client->Log.back(), "Kiv: Finished processing 1 files");
+
+  // Formatted text formats to itself: no edit at all.
+  client->Notify("textDocument/didChange", {{"textDocument", {{"uri", Uri("a.pas")}, {"version", 2}}},
+                                            {"contentChanges", {{{"text", Formatted(text)}}}}});
+  EXPECT_EQ(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}})["result"], json::array());
+
+  // A file the user cannot write is reported and left alone.
+  const std::string readOnly = File("ro.pas", test::UnitA);
+  ::chmod(readOnly.c_str(), 0444);
+  client->Open(Uri("ro.pas"), test::UnitA);
+  EXPECT_EQ(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("ro.pas")}}}})["result"], json::array());
+  EXPECT_NE(std::find(client->Log.begin(), client->Log.end(), "Kiv: Unit is read only. Cannot format " + readOnly),
+            client->Log.end());
+  ExpectEveryLineStartsKiv(*client);
+  Stop(*client);
+}
+
+TEST_F(LspServer, AppliesPieceChangesToItsCopy) {
+  auto client = Start();
+  client->Initialize(workspace);
+  client->Open(Uri("a.pas"), "unit a;\ninterface\nimplementation\nend.\n");
+  // Replace "a" on the first line by "\xC3\xBC" and drop "interface\n".
+  client->Notify("textDocument/didChange",
+                 {{"textDocument", {{"uri", Uri("a.pas")}, {"version", 2}}},
+                  {"contentChanges",
+                   {{{"range", {{"start", {{"line", 0}, {"character", 5}}}, {"end", {{"line", 0}, {"character", 6}}}}},
+                     {"text", "\xC3\xBC"}},
+                    {{"range", {{"start", {{"line", 1}, {"character", 0}}}, {"end", {{"line", 2}, {"character", 0}}}}},
+                     {"text", ""}}}}});
+  const std::string expected = "unit \xC3\xBC;\nimplementation\nend.\n";
+  const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+  const std::string formatted = Formatted(expected);
+  if (formatted == expected) {
+    EXPECT_EQ(reply["result"], json::array());
+  } else {
+    EXPECT_EQ(reply["result"][0]["newText"], formatted);
+  }
+  Stop(*client);
+}
+
+TEST_F(LspServer, OpenFilesAndCurrentFileCommandsEditThroughTheClient) {
+  File("ro.pas", test::UnitA);
+  ::chmod(dir.Path("ws/ro.pas").c_str(), 0444);
+  auto client = Start();
+  client->Initialize(workspace);
+  client->Open(Uri("a.pas"), test::UnitA, 3);
+  client->Open(Uri("notes.txt"), test::UnitA);
+  client->Open(Uri("b.pas"), test::UnitB, 5);
+  client->Open(Uri("ro.pas"), test::UnitA);
+  const int id = client->Request("workspace/executeCommand", {{"command", "plexor.allOpenFiles"}});
+  const json apply = client->ServerRequest("workspace/applyEdit");
+  const json changes = apply["params"]["edit"]["documentChanges"];
+  ASSERT_EQ(changes.size(), 2u) << apply.dump();
+  EXPECT_EQ(changes[0]["textDocument"], json({{"uri", Uri("a.pas")}, {"version", 3}}));
+  EXPECT_EQ(changes[0]["edits"][0]["newText"], Formatted(test::UnitA));
+  EXPECT_EQ(changes[1]["textDocument"], json({{"uri", Uri("b.pas")}, {"version", 5}}));
+  EXPECT_EQ(changes[1]["edits"][0]["newText"], Formatted(test::UnitB));
+  client->Answer(apply, {{"applied", true}});
+  EXPECT_EQ(client->ResponseTo(id)["result"], json(nullptr));
+  EXPECT_EQ(client->Log.back(), "Kiv: Finished processing 2 files");
+
+  // The current file is the one the command names.
+  const int current = client->Request("workspace/executeCommand",
+                                      {{"command", "plexor.currentSourceFile"}, {"arguments", {{{"uri", Uri("b.pas")}}}}});
+  const json one = client->ServerRequest("workspace/applyEdit");
+  ASSERT_EQ(one["params"]["edit"]["documentChanges"].size(), 1u);
+  EXPECT_EQ(one["params"]["edit"]["documentChanges"][0]["textDocument"]["uri"], Uri("b.pas"));
+  client->Send({{"jsonrpc", "2.0"}, {"id", one["id"]}, {"result", {{"applied", false}, {"failureReason", "busy"}}}});
+  client->ResponseTo(current);
+  // The refusal is reported once the answer is read, before the next command's messages.
+  client->Call("workspace/executeCommand", {{"command", "plexor.allFilesInProject"}});
+  EXPECT_NE(std::find(client->Log.begin(), client->Log.end(), "Kiv: The editor did not apply the changes: busy"),
+            client->Log.end());
+  ExpectEveryLineStartsKiv(*client);
+  Stop(*client);
+}
+
+TEST_F(LspServer, WithoutApplyEditTheCommandsLeaveBuffersAlone) {
+  auto client = Start();
+  client->Initialize(workspace, json::object());
+  client->Open(Uri("a.pas"), test::UnitA);
+  const int id = client->Request("workspace/executeCommand", {{"command", "plexor.allOpenFiles"}});
+  client->ResponseTo(id);
+  for (const json& m : client->All) EXPECT_NE(m.value("method", ""), "workspace/applyEdit");
+  EXPECT_NE(std::find(client->Log.begin(), client->Log.end(),
+                      "Kiv: Unit is read only. Cannot format " + dir.Path("ws/a.pas")),
+            client->Log.end());
+  Stop(*client);
+}
+
+TEST_F(LspServer, ProjectCommandFindsTheProjectAndAsksFirst) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;
+    bool asked;
+    std::string answer;
+    std::vector<std::string> formatted;  // files changed on disk
+  };
+  const std::string group = "PROJECTS = P1.exe P2.exe\r\n\r\nP1.exe: sub\\P1.dpr\r\n  $(DCC)\r\n\r\nP2.exe: P2.dpr\r\n  $(DCC)\r\n";
+  const std::string p1 = "program P1;\r\nuses\r\n  A in '..\\a.pas',\r\n  B in 'b.pas',\r\n  Gone in 'gone.pas';\r\nbegin\r\nend.\r\n";
+  const std::string p2 = "program P2;\r\nuses\r\n  C in 'c.pas';\r\nbegin\r\nend.\r\n";
+  const Case cases[] = {
+      {"group", {{"g.bpg", group}, {"sub/P1.dpr", p1}, {"P2.dpr", p2}}, true, "Yes", {"a.pas", "sub/b.pas"}},
+      {"single", {{"P2.dpr", p2}}, true, "Yes", {"c.pas"}},
+      {"declined", {{"P2.dpr", p2}}, true, "No", {}},
+      {"two projects", {{"P1.dpr", p1}, {"P2.dpr", p2}}, false, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(workspace);
+    for (const auto& [name, text] : c.files) File(name, text);
+    const std::vector<std::string> units{"a.pas", "sub/b.pas", "c.pas", "sub/a.pas"};
+    for (const std::string& u : units) File(u, test::UnitA);
+    auto client = Start();
+    client->Initialize(workspace);
+    const int id = client->Request("workspace/executeCommand", {{"command", "plexor.allFilesInProject"}});
+    if (c.asked) {
+      const json ask = client->ServerRequest("window/showMessageRequest");
+      const std::string project = c.name == "group" ? dir.Path("ws/sub/P1.dpr") : dir.Path("ws/P2.dpr");
+      const int count = c.name == "group" ? 3 : 1;
+      EXPECT_EQ(ask["params"]["message"], "Vesk Plexor of " + project + "\r\nAre you sure that you want to format all " +
+                                              std::to_string(count) + " files in the project.");
+      EXPECT_EQ(ask["params"]["actions"], json({{{"title", "Yes"}}, {{"title", "No"}}}));
+      client->Answer(ask, {{"title", c.answer}});
+    }
+    EXPECT_EQ(client->ResponseTo(id)["result"], json(nullptr));
+    if (!c.asked) {
+      for (const json& m : client->All) EXPECT_NE(m.value("method", ""), "window/showMessageRequest");
+    }
+    for (const std::string& u : units) {
+      const bool changed = std::find(c.formatted.begin(), c.formatted.end(), u) != c.formatted.end();
+      EXPECT_EQ(test::ReadFile(dir.Path("ws/" + u)), changed ? Formatted(test::UnitA) : test::UnitA) << u;
+    }
+    if (c.formatted.empty()) {
+      EXPECT_TRUE(client->Log.empty()) << client->Log.front();
+    } else {
+      EXPECT_EQ(client->Log.back(), "Kiv: Finished processing " + std::to_string(c.formatted.size()) + " files");
+    }
+    ExpectEveryLineStartsKiv(*client);
+    Stop(*client);
+  }
+}
+
+TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
+  const std::string upper = test::SettingsText(dir.Path("log"),
+                                               "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Capitalisation]\r\n"
+                                               "\"ReservedWords\"=\"0\"\r\n\r\n");
+  dir.Write("upper.reg", upper);
+  // The dialog: notes its arguments, talks on its standard output (which must not reach
+  // the protocol), and stores new settings.
+  const std::string program = dir.Write("dialog.sh",
+                                        "#!/bin/sh\n"
+                                        "echo \"$@\" > '" + dir.Path("args") + "'\n"
+                                        "echo 'Content-Length: 3'; echo; echo 'junk'\n"
+                                        "cp '" + dir.Path("upper.reg") + "' \"$XDG_CONFIG_HOME/VeskPlexor/settings.reg\"\n");
+  ::chmod(program.c_str(), 0755);
+  auto client = Start({"--settings-program", program});
+  client->Initialize(workspace);
+  client->Open(Uri("a.pas"), test::UnitA);
+  const auto format = [&] {
+    return client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}})["result"][0]["newText"];
+  };
+  EXPECT_EQ(format(), Formatted(test::UnitA));
+  EXPECT_EQ(client->Call("workspace/executeCommand", {{"command", "plexor.settings"}})["result"], json(nullptr));
+  // The settings change once the server has seen the dialog end.
+  std::string expected;
+  {
+    TSettings changed(dir.Path("upper.reg"));
+    changed.WriteOnDestroy = false;
+    expected = test::Format(test::UnitA, changed).value_or("");
+  }
+  ASSERT_NE(expected, Formatted(test::UnitA));
+  json text = format();
+  for (int i = 0; i < 1500 && text != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    text = format();
+  }
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(test::ReadFile(dir.Path("args")), "--settings-dialog\n");
+  Stop(*client);
+}
+
+TEST_F(LspServer, AMissingSettingsProgramIsReported) {
+  auto client = Start({"--settings-program", dir.Path("no-such-program")});
+  client->Initialize(workspace);
+  client->Call("workspace/executeCommand", {{"command", "plexor.settings"}});
+  bool shown = false;
+  for (const json& m : client->All)
+    if (m.value("method", "") == "window/showMessage")
+      shown = m["params"]["message"].get<std::string>().rfind("Could not show the settings dialog: ", 0) == 0;
+  EXPECT_TRUE(shown);
+  Stop(*client);
+}
+
+TEST_F(LspServer, SettingsAreStoredAtShutdownAndADisconnectTouchesNothing) {
+  const std::string original = test::ReadFile(settingsFile);
+  const std::string unit = File("a.pas", test::UnitA);
+  {
+    auto client = Start();
+    client->Initialize(workspace);
+    client->Open(Uri("a.pas"), test::UnitA);
+    client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+    // Gone in the middle of a message.
+    client->SendRaw("Content-Length: 100\r\n\r\n{\"jsonrpc\":");
+    EXPECT_EQ(client->Wait(), 1);
+  }
+  EXPECT_EQ(test::ReadFile(settingsFile), original);
+  EXPECT_EQ(test::ReadFile(unit), test::UnitA);
+  {
+    auto client = Start();
+    client->Initialize(workspace);
+    client->Open(Uri("a.pas"), test::UnitA);
+    client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+    EXPECT_EQ(test::ReadFile(settingsFile), original);
+    EXPECT_EQ(client->Call("shutdown", nullptr)["result"], json(nullptr));
+    EXPECT_TRUE(IsError(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}}), -32600));
+    client->Notify("exit", nullptr);
+    EXPECT_EQ(client->Wait(), 0);
+  }
+  const std::string stored = test::ReadFile(settingsFile);
+  EXPECT_NE(stored, original);
+  EXPECT_NE(stored.find("VeskPlexor\\Returns]"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(unit), test::UnitA);
+}
+
+}  // namespace
+}  // namespace plexor
