@@ -30,7 +30,7 @@ namespace {
 
 // Room for the largest page.
 constexpr int kPanelWidth = 470;
-constexpr int kPanelHeight = 470;
+constexpr int kPanelHeight = 400;
 
 struct FrameEntry {
   const char* caption;

@@ -53,6 +53,7 @@ TFrameAbout::TFrameAbout(QWidget* parent) : TfrSettingsFrame(parent) {
   imgOpenSource->installEventFilter(this);
 
   mWhat = NewTextPane(Panel1, QPalette::Window);
+  mWhat->setLineWrapMode(QPlainTextEdit::NoWrap);
   mWhat->setPlainText(QStringLiteral(
       "Version %VERSION%\n"
       "%DATE%\n"

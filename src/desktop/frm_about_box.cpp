@@ -7,7 +7,7 @@ namespace plexor {
 TfrmAboutBox::TfrmAboutBox(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("About Vesk Plexor"));
   FrameAbout = new TFrameAbout(this);
-  FrameAbout->setFixedHeight(269);
+  FrameAbout->setFixedHeight(300);
   bbOK = new QPushButton(QStringLiteral("OK"), this);
   bbOK->setFixedSize(80, 30);
   bbOK->setDefault(true);
@@ -15,7 +15,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget* owner) : QDialog(owner) {
   layout->setContentsMargins(0, 0, 0, 6);
   layout->addWidget(FrameAbout);
   layout->addWidget(bbOK, 0, Qt::AlignHCenter);
-  setFixedSize(std::max(352, sizeHint().width()), std::max(305, sizeHint().height()));
+  setFixedSize(std::max(470, sizeHint().width()), std::max(305, sizeHint().height()));
   connect(bbOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
