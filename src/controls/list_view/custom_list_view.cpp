@@ -54,21 +54,27 @@ TCustomListView::TCustomListView(QWidget* parent) : QTreeWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setItemDelegate(new TListViewDelegate(this));
-  header()->setSectionsClickable(true);
-  header()->setStretchLastSection(false);
-  header()->setSectionsMovable(false);
   selection_ = new TListViewSelectionModel(model(), this);
   QItemSelectionModel* old = selectionModel();
   setSelectionModel(selection_);
   delete old;
   setColumnCount(0);
   SetReadOnly(false);
-  connect(header(), &QHeaderView::sectionClicked, this, [this](int logical) {
+  SetListHeader(header());
+}
+
+void TCustomListView::SetListHeader(QHeaderView* newHeader) {
+  if (newHeader != header()) setHeader(newHeader);
+  newHeader->setSectionsClickable(true);
+  newHeader->setStretchLastSection(false);
+  newHeader->setSectionsMovable(false);
+  connect(newHeader, &QHeaderView::sectionClicked, this, [this](int logical) {
     if (TListColumn* column = Column(logical)) ColClick(column);
   });
-  connect(header(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+  connect(newHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
     if (!updatingColumns_ && logical >= 0 && logical < ColumnCount()) columns_[logical]->width_ = size;
   });
+  ShowColumns();
 }
 
 TCustomListView::~TCustomListView() { destroying_ = true; }

@@ -116,6 +116,8 @@ class TCustomListView : public QTreeWidget, public TListItemComparer {
   virtual void KeyUp(QKeyEvent* event);
 
   TListViewSelectionModel* ListSelectionModel() const { return selection_; }
+  // A header of a subclass's own; the old one goes.
+  void SetListHeader(QHeaderView* header);
   void SetDestroying() { destroying_ = true; }
 
   void mousePressEvent(QMouseEvent* event) override;
