@@ -1,11 +1,15 @@
 #include "cli/command_line.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -38,6 +42,14 @@ std::string ReadStandardInput() {
   std::size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, n);
   return bytes;
+}
+
+// The cores this process may run on, as nproc counts them.
+int CoreCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -104,6 +116,11 @@ int TCommandLine::Parse(int argc, char** argv) {
                               "Print the tokens as they leave the token context, one JSON object a line");
   auto* dumpSettings =
       app.add_flag("--dump-settings", options_.DumpSettings, "Print the effective settings as a settings file");
+  app.add_option("-j,--jobs", options_.Jobs,
+                 "Format the files of a directory on N workers (default: the number of cores); results, messages "
+                 "and the log are those of one")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1024));
   app.add_flag("-y,--yes", options_.Yes, "Answer every question with yes (All for the overwrite question)");
   app.add_flag("-q,--quiet", options_.Quiet, "Show errors only");
   out->excludes(check)->excludes(tokens);
@@ -180,6 +197,7 @@ int TCommandLine::LoadSettings() {
 void TCommandLine::SetUpConverter() {
   converter_ = std::make_unique<TFileConverter>();
   converter_->SetSettings(settings_.get());
+  converter_->Jobs = options_.Jobs > 0 ? options_.Jobs : CoreCount();
   converter_->OnStatusMessage = [this](const std::string& text) { Status(text); };
   converter_->OnErrorMessage = [this](const std::string& text) { Error(text); };
   converter_->OnShowMessage = [this](const std::string& text) {

@@ -31,6 +31,7 @@ struct TOptions {
   bool Quiet = false;
   bool DumpSettings = false;
   bool DumpTokens = false;
+  int Jobs = 0;  // 0: the number of cores
 };
 
 // The plexor command: parses the arguments, loads the settings (never storing them) and runs.

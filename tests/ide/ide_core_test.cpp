@@ -399,6 +399,19 @@ TEST_F(ProjectCommand, FormatsTheProjectsPascalFilesOnDiskAndSkipsTheRest) {
   EXPECT_EQ(log.rfind("Logging started at ", 0), 0u) << log;
 }
 
+TEST_F(ProjectCommand, ASecondRunTakesTheSettingsAsTheyAreThen) {
+  host.ConfirmAnswer = true;
+  Click("&All files in project");
+  EXPECT_EQ(test::ReadFile(a), Formatted(test::UnitA));
+  // As the settings dialog would change them between two commands.
+  Main().GetSettings().Obfuscate().Enabled = true;
+  Click("&All files in project");
+  TSettings obfuscate(settingsFile);
+  obfuscate.WriteOnDestroy = false;
+  obfuscate.Obfuscate().Enabled = true;
+  EXPECT_EQ(test::ReadFile(a), *test::Format(Formatted(test::UnitA), obfuscate));
+}
+
 TEST_F(ProjectCommand, WithoutAProjectNothingIsAsked) {
   host.ModuleList.push_back(TFakeModule::Project(std::make_unique<TFakeProject>("other.dpr", std::vector<std::string>{a})));
   host.ConfirmAnswer = true;

@@ -92,6 +92,21 @@ TEST_F(LspServer, AnswersBadInputWithErrorsAndGoesOn) {
   Stop(*client);
 }
 
+TEST_F(LspServer, InputThatEndsAtOnceIsStillServedToTheEnd) {
+  // Everything written, then the input closed, before the menu has been installed.
+  auto client = Start();
+  const int init = client->Request("initialize", {{"rootUri", "file://" + workspace}, {"capabilities", json::object()}});
+  client->Open(Uri("a.pas"), test::UnitA);
+  const int format = client->Request("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+  const int down = client->Request("shutdown", nullptr);
+  client->Notify("exit", nullptr);
+  client->CloseInput();
+  EXPECT_EQ(client->ResponseTo(init)["result"]["capabilities"]["documentFormattingProvider"], true);
+  EXPECT_EQ(client->ResponseTo(format)["result"][0]["newText"], Formatted(test::UnitA));
+  EXPECT_EQ(client->ResponseTo(down)["result"], json(nullptr));
+  EXPECT_EQ(client->Wait(), 0);
+}
+
 TEST_F(LspServer, OffersTheMenuEntriesAsCommandsAndFormatting) {
   auto client = Start();
   const json caps = client->Initialize(workspace)["result"]["capabilities"];
@@ -282,7 +297,8 @@ TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
   const auto format = [&] {
     return client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}})["result"][0]["newText"];
   };
-  EXPECT_EQ(format(), Formatted(test::UnitA));
+  const std::string before = Formatted(test::UnitA);
+  EXPECT_EQ(format(), before);
   EXPECT_EQ(client->Call("workspace/executeCommand", {{"command", "plexor.settings"}})["result"], json(nullptr));
   // The settings change once the server has seen the dialog end.
   std::string expected;
@@ -291,7 +307,7 @@ TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
     changed.WriteOnDestroy = false;
     expected = test::Format(test::UnitA, changed).value_or("");
   }
-  ASSERT_NE(expected, Formatted(test::UnitA));
+  ASSERT_NE(expected, before);
   json text = format();
   for (int i = 0; i < 1500 && text != expected; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -4,40 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
+#include "controls/list_view/list_view_delegate.h"
 #include "controls/list_view/list_view_selection_model.h"
 
 namespace plexor {
 
 namespace {
-
-// Draws every cell aligned as its column and edits captions only.
-class TListViewDelegate : public QStyledItemDelegate {
- public:
-  explicit TListViewDelegate(TCustomListView* view) : QStyledItemDelegate(view), view_(view) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (index.column() != 0) return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (const TListColumn* column = view_->Column(index.column())) {
-      const TAlignment a = column->Alignment();
-      option->displayAlignment = Qt::AlignVCenter | (a == taRightJustify ? Qt::AlignRight
-                                                     : a == taCenter     ? Qt::AlignHCenter
-                                                                         : Qt::AlignLeft);
-    }
-  }
-
- private:
-  TCustomListView* view_;
-};
 
 Qt::Alignment HeaderAlignment(TAlignment a) {
   return Qt::AlignVCenter | (a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -53,7 +28,8 @@ TCustomListView::TCustomListView(QWidget* parent) : QTreeWidget(parent) {
   setSortingEnabled(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setItemDelegate(new TListViewDelegate(this));
+  delegate_ = new TListViewDelegate(this);
+  setItemDelegate(delegate_);
   selection_ = new TListViewSelectionModel(model(), this);
   QItemSelectionModel* old = selectionModel();
   setSelectionModel(selection_);
@@ -71,8 +47,10 @@ void TCustomListView::SetListHeader(QHeaderView* newHeader) {
   connect(newHeader, &QHeaderView::sectionClicked, this, [this](int logical) {
     if (TListColumn* column = Column(logical)) ColClick(column);
   });
-  connect(newHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
-    if (!updatingColumns_ && logical >= 0 && logical < ColumnCount()) columns_[logical]->width_ = size;
+  connect(newHeader, &QHeaderView::sectionResized, this, [this, newHeader](int logical, int, int size) {
+    // A column hidden by the view style keeps its width for the report style.
+    if (!updatingColumns_ && logical >= 0 && logical < ColumnCount() && !newHeader->isSectionHidden(logical))
+      columns_[logical]->width_ = size;
   });
   ShowColumns();
 }
@@ -125,6 +103,7 @@ void TCustomListView::SetColumnCaptions(const QStringList& captions) {
 
 int TCustomListView::ShownColumnWidth(int index) const {
   if (index < 0 || index >= ColumnCount()) return 0;
+  if (header()->isSectionHidden(index)) return columns_[index]->Width();
   return header()->sectionSize(index);
 }
 

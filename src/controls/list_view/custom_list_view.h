@@ -14,6 +14,7 @@
 
 namespace plexor {
 
+class TListViewDelegate;
 class TListViewSelectionModel;
 
 // The report-style list view the sortable list views build on: columns, items with sub-items,
@@ -116,6 +117,7 @@ class TCustomListView : public QTreeWidget, public TListItemComparer {
   virtual void KeyUp(QKeyEvent* event);
 
   TListViewSelectionModel* ListSelectionModel() const { return selection_; }
+  TListViewDelegate* ListDelegate() const { return delegate_; }
   // A header of a subclass's own; the old one goes.
   void SetListHeader(QHeaderView* header);
   void SetDestroying() { destroying_ = true; }
@@ -138,6 +140,7 @@ class TCustomListView : public QTreeWidget, public TListItemComparer {
 
   std::vector<std::unique_ptr<TListColumn>> columns_;
   TListViewSelectionModel* selection_;
+  TListViewDelegate* delegate_;
   QPointer<TImageList> smallImages_;
   TViewStyle viewStyle_ = vsReport;
   bool hideSelection_ = true;

@@ -7,9 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 
+#include "engine/convert/unit_prefetcher.h"
+#include "engine/convert/unit_result.h"
 #include "engine/framework/engine_error.h"
+#include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
 
@@ -90,9 +94,17 @@ void TFileConverter::Convert() {
       ProcessFile(file.Input);
       break;
     case fmDirectory:
-    case fmDirectoryRecursive:
+    case fmDirectoryRecursive: {
+      // Declared first, so that the workers stop and are waited for on every way out.
+      const std::unique_ptr<TUnitPrefetcher> workers = StartWorkers(file.Input);
+      struct TClear {
+        TUnitPrefetcher*& p;
+        ~TClear() { p = nullptr; }
+      } clear{prefetcher_};
+      prefetcher_ = workers.get();
       ProcessDirectory(file.Input);
       break;
+    }
     default:
       throw EngineError("TConverter.Convert: Bad file recurse type");
   }
@@ -200,7 +212,7 @@ void TFileConverter::ConvertToResult(const std::string& name) {
   CurrentFileName = name;
   FileReader().SetSourceFileName(name);
   FileWriter().Deliver = [this, name](const std::string& text) { OnResult(name, text); };
-  DoConvertUnit();
+  ConvertUnit(name);
   FileWriter().Deliver = nullptr;
   ++FileCount;
 }
@@ -211,7 +223,7 @@ void TFileConverter::ConvertToOutput(const std::string& name, const std::string&
   FileReader().SetSourceFileName(name);
   FileWriter().SetOutputFileName(outputName);
   FileWriter().Permissions.reset();
-  if (DoConvertUnit() && !Exists(outputName)) NothingWritten(name);
+  if (ConvertUnit(name) && !Exists(outputName)) NothingWritten(name);
   ++FileCount;
 }
 
@@ -235,7 +247,7 @@ void TFileConverter::ConvertInPlace(const std::string& name, const std::string& 
   FileReader().SetSourceFileName(name);
   FileWriter().SetOutputFileName(tempName);
   FileWriter().Permissions = static_cast<unsigned>(st.st_mode & 07777);
-  const bool converted = DoConvertUnit();
+  const bool converted = ConvertUnit(name);
   FileWriter().Permissions.reset();
   ++FileCount;
   if (!converted || !Exists(tempName)) {
@@ -285,41 +297,144 @@ void TFileConverter::ProcessDirectory(const std::string& name) {
   }
 }
 
-void TFileConverter::GetFileNames(const std::string& directory, std::vector<std::string>* list) {
-  Assert(!directory.empty(), "TFileConverter.GetFileNames: no directory");
-  Assert(list != nullptr, "TFileConverter.GetFileNames: no list");
+void TFileConverter::ListDirectory(const std::string& directory, bool directories, std::vector<std::string>& list,
+                                   std::string& error) {
   std::error_code ec;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string leaf = it->path().filename().string();
     std::error_code typeError;
-    if (leaf.empty() || leaf[0] == '.' || !it->is_regular_file(typeError)) continue;
-    if (IsSourceFileName(leaf)) list->push_back(leaf);
+    if (directories) {
+      // Linked directories are not followed: a link to a parent would never end.
+      if (leaf == "." || leaf == ".." || it->is_symlink(typeError)) continue;
+      if (it->is_directory(typeError)) list.push_back(leaf);
+    } else {
+      if (leaf.empty() || leaf[0] == '.' || !it->is_regular_file(typeError)) continue;
+      if (IsSourceFileName(leaf)) list.push_back(leaf);
+    }
   }
-  if (ec) {
-    const std::string text = "Could not list the directory " + directory + ": " + ec.message();
-    Log->LogError(text);
-    SendErrorMessage(text);
-  }
-  std::sort(list->begin(), list->end());
+  if (ec) error = "Could not list the directory " + directory + ": " + ec.message();
+  std::sort(list.begin(), list.end());
+}
+
+void TFileConverter::ReportListingError(const std::string& error) {
+  if (error.empty()) return;
+  Log->LogError(error);
+  SendErrorMessage(error);
+}
+
+void TFileConverter::GetFileNames(const std::string& directory, std::vector<std::string>* list) {
+  Assert(!directory.empty(), "TFileConverter.GetFileNames: no directory");
+  Assert(list != nullptr, "TFileConverter.GetFileNames: no list");
+  std::string error;
+  ListDirectory(directory, false, *list, error);
+  ReportListingError(error);
 }
 
 void TFileConverter::GetDirNames(const std::string& directory, std::vector<std::string>* list) {
   Assert(!directory.empty(), "TFileConverter.GetDirNames: no directory");
   Assert(list != nullptr, "TFileConverter.GetDirNames: no list");
+  std::string error;
+  ListDirectory(directory, true, *list, error);
+  ReportListingError(error);
+}
+
+void TFileConverter::PlanDirectory(const std::string& name, std::vector<std::string>& plan) {
   std::error_code ec;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string leaf = it->path().filename().string();
-    std::error_code typeError;
-    // Linked directories are not followed: a link to a parent would never end.
-    if (leaf == "." || leaf == ".." || it->is_symlink(typeError)) continue;
-    if (it->is_directory(typeError)) list->push_back(leaf);
+  if (!fs::is_directory(name, ec)) return;
+  std::string bare = name;
+  while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+  const TSetFile& file = Settings->File();
+  if (file.DirIsExcluded(GetLastDir(bare))) return;
+  const std::string directory = WithSlash(name);
+  std::string error;
+  std::vector<std::string> files;
+  ListDirectory(directory, false, files, error);
+  for (const std::string& f : files) {
+    const std::string path = directory + f;
+    if (file.FileIsExcluded(fs::path(path).stem().string())) continue;
+    if (!OnResult && file.BackupMode != cmSeperateOutput && IsReadOnly(path)) continue;
+    plan.push_back(path);
   }
-  if (ec) {
-    const std::string text = "Could not list the directory " + directory + ": " + ec.message();
+  if (file.SourceMode != fmDirectoryRecursive) return;
+  std::vector<std::string> dirs;
+  ListDirectory(directory, true, dirs, error);
+  for (const std::string& d : dirs) PlanDirectory(directory + d, plan);
+}
+
+std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers(const std::string& directory) {
+  if (Jobs <= 1) return nullptr;
+  std::vector<std::string> plan;
+  PlanDirectory(directory, plan);
+  if (plan.size() < 2) return nullptr;
+  return std::make_unique<TUnitPrefetcher>(std::move(plan), Jobs, Settings);
+}
+
+bool TFileConverter::ConvertUnit(const std::string& name) {
+  if (prefetcher_) {
+    if (std::optional<TUnitResult> unit = prefetcher_->Take(name)) {
+      std::string now;
+      try {
+        now = TFileReader::ReadBytes(name);
+      } catch (const std::exception&) {
+        now.clear();
+      }
+      // Otherwise an earlier step of this run has written the file (through a link, or as
+      // another file's output): it is converted here from what it holds now.
+      if (!now.empty() && now == unit->Source) return ApplyUnit(*unit);
+    }
+  }
+  return DoConvertUnit();
+}
+
+void TFileConverter::ShowContextMessage(const std::string& text) {
+  auto* context = Pipeline->Count() > 0 ? dynamic_cast<TTokenContext*>(Pipeline->Get_Item(0)) : nullptr;
+  if (context && context->OnShowMessage)
+    context->OnShowMessage(text);
+  else
     Log->LogError(text);
-    SendErrorMessage(text);
+}
+
+// Puts a worker's unit in its place as DoConvertUnit would have: the same log lines and
+// messages in the same order, the text delivered where the writer was told, the same
+// report when a step fails.
+bool TFileConverter::ApplyUnit(TUnitResult& unit) {
+  bool delivered = false;
+  try {
+    for (const TUnitEvent& event : unit.Events) {
+      switch (event.Kind) {
+        case TUnitEvent::LogLine:
+          Log->LogLine(event.Text);
+          break;
+        case TUnitEvent::StatusMessage:
+          SendStatusMessage(event.Text);
+          break;
+        case TUnitEvent::ErrorMessage:
+          SendErrorMessage(event.Text);
+          break;
+        case TUnitEvent::ShowMessage:
+          DoShowMessage(event.Text);
+          break;
+        case TUnitEvent::ContextMessage:
+          ShowContextMessage(event.Text);
+          break;
+        case TUnitEvent::Delivered:
+          FileWriter().DeliverText(unit.Text.value_or(""));
+          delivered = true;
+          break;
+      }
+    }
+  } catch (const std::exception& e) {
+    FileWriter().Discard();
+    Reader->Clear();
+    (delivered ? unit.Counts : unit.CountsAtDelivery).AddTo(*Pipeline);
+    ++FailedCount;
+    SendErrorMessage(std::string("Could not convert the unit: ") + e.what());
+    return false;
   }
-  std::sort(list->begin(), list->end());
+  Reader->Clear();
+  unit.Counts.AddTo(*Pipeline);
+  if (!unit.Converted) ++FailedCount;
+  return unit.Converted;
 }
 
 }  // namespace plexor

@@ -9,6 +9,9 @@
 
 namespace plexor {
 
+class TUnitPrefetcher;
+struct TUnitResult;
+
 // The answers to the overwrite question; Closed is a question dismissed without an answer.
 enum class TOverwriteAnswer { Yes, No, Abort, All, Closed };
 using TOverwriteQuestionProc = std::function<TOverwriteAnswer(const std::string& question)>;
@@ -20,8 +23,13 @@ using TResultProc = std::function<void(const std::string& fileName, const std::s
 //
 // A source is never moved aside: the result goes to a new file beside it that is renamed
 // over it, so after a failed conversion the source still holds its text in every mode.
-// Directories are listed in name order, files before subdirectories, so that several
-// converters (one per thread) can share out a listing and still report in one order.
+// Directories are listed in name order, files before subdirectories.
+//
+// With Jobs above one, a directory run has its units converted ahead on that many worker
+// threads, one converter each, while this converter walks the tree as it always does:
+// it asks every question, moves and writes every file, and replays each unit's log lines
+// and messages in file order into its own log and callbacks, so that the run's results,
+// messages and log are those of one worker. The settings must not change during a run.
 class TFileConverter : public TConverter {
  public:
   TFileConverter();
@@ -34,6 +42,8 @@ class TFileConverter : public TConverter {
   TResultProc OnResult;
   // Files of this run skipped because an output or backup file was kept.
   int SkippedCount = 0;
+  // Worker threads for the units of a directory run; one converts everything here.
+  int Jobs = 1;
 
   void Convert() override;
   void ProcessFile(const std::string& name);
@@ -60,6 +70,20 @@ class TFileConverter : public TConverter {
   void ConvertToOutput(const std::string& name, const std::string& outputName);
   void Announce(const std::string& text);
   void NothingWritten(const std::string& name);
+  // DoConvertUnit, or the worker's result for the file while the file still holds the
+  // text the worker converted.
+  bool ConvertUnit(const std::string& name);
+  bool ApplyUnit(TUnitResult& unit);
+  void ShowContextMessage(const std::string& text);
+  // The files a directory run will reach, in its order, found as ProcessDirectory finds
+  // them but without a word to the log.
+  void PlanDirectory(const std::string& name, std::vector<std::string>& plan);
+  std::unique_ptr<TUnitPrefetcher> StartWorkers(const std::string& directory);
+  static void ListDirectory(const std::string& directory, bool directories, std::vector<std::string>& list,
+                            std::string& error);
+  void ReportListingError(const std::string& error);
+
+  TUnitPrefetcher* prefetcher_ = nullptr;  // during a directory run with workers
 };
 
 }  // namespace plexor

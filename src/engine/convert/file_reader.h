@@ -11,9 +11,15 @@ class TFileReader : public TCodeReader {
   std::string SourceFileName;
 
   void SetSourceFileName(const std::string& name) { SourceFileName = name; }
+  // Takes text already read from SourceFileName, so that ReadFromSource reads nothing.
+  void SetSourceText(std::string bytes) { LoadSource(std::move(bytes)); }
   void ReadFromSource() override;
   void Clear() override;
   const char* ClassName() const override { return "TFileReader"; }
+
+  // Every byte of the file; raises the reader's assertions for a missing, unreadable or
+  // empty file.
+  static std::string ReadBytes(const std::string& name);
 };
 
 }  // namespace plexor

@@ -59,13 +59,18 @@ TFileWriter::~TFileWriter() {
 
 void TFileWriter::Close() {
   if (Closed) return;
+  if (!Deliver) Assert(!OutputFileName.empty(), "TFileWriter.Close: no output file name");
+  BeforeWrite();
+  const std::string text = std::move(OutputText);
+  DeliverText(text);
+}
+
+void TFileWriter::DeliverText(const std::string& text) {
   if (Deliver) {
-    BeforeWrite();
-    Deliver(OutputText);
+    Deliver(text);
   } else {
     Assert(!OutputFileName.empty(), "TFileWriter.Close: no output file name");
-    BeforeWrite();
-    WriteNewFile(OutputFileName, OutputText, Permissions);
+    WriteNewFile(OutputFileName, text, Permissions);
   }
   OutputFileName.clear();
   OutputText.clear();

@@ -21,6 +21,8 @@ class TFileWriter : public TCodeWriter {
 
   void SetOutputFileName(const std::string& name) { OutputFileName = name; }
   void Close() override;
+  // Delivers a finished text (one Close made elsewhere) as Close would.
+  void DeliverText(const std::string& text);
   const char* ClassName() const override { return "TFileWriter"; }
 };
 

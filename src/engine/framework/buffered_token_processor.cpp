@@ -59,8 +59,7 @@ void TBufferedTokenProcessor::RemoveBufferToken(int index) {
   Buffer.erase(Buffer.begin() + index);
 }
 
-// The retrieval, inline so that GetNextToken and RetrieveToken share one body.
-[[gnu::always_inline]] inline TokenPtr TBufferedTokenProcessor::Take() {
+TokenPtr TBufferedTokenProcessor::Take() {
   TokenPtr token;
   if (!Buffer.empty()) {
     token = std::move(Buffer.front());
@@ -77,12 +76,39 @@ void TBufferedTokenProcessor::RemoveBufferToken(int index) {
 
 TokenPtr TBufferedTokenProcessor::RetrieveToken() { return Take(); }
 
-// The same steps as TTokenSource::GetNextToken, with the retrieval bound statically.
-TokenPtr TBufferedTokenProcessor::GetNextToken() {
-  TokenPtr token = Take();
+inline void TBufferedTokenProcessor::Finish(TokenPtr& token) {
   Assert(token != nullptr, "GetNextToken: no token retrieved");
+  if (!token->HasContext) {
+    TToken* next = BufferTokens(0);
+    if (next && next->HasContext) token->CopyContextFrom(*next);
+  }
   token = ProcessToken(std::move(token));
   Assert(token != nullptr, "GetNextToken: no token processed");
+}
+
+TokenPtr TBufferedTokenProcessor::GetNextToken() {
+  // Deeper stretches than this are walked in parts, each part by a nested call.
+  constexpr int kMaxStretch = 64;
+  TBufferedTokenProcessor* above[kMaxStretch];
+  int count = 0;
+  TBufferedTokenProcessor* member = this;
+  TokenPtr token;
+  for (;;) {
+    if (!member->Buffer.empty()) {
+      token = std::move(member->Buffer.front());
+      member->Buffer.pop_front();
+      break;
+    }
+    TBufferedTokenProcessor* source = member->BufferedSource();
+    if (!source || count == kMaxStretch) {
+      token = member->TTokenProcessor::RetrieveToken();
+      break;
+    }
+    above[count++] = member;
+    member = source;
+  }
+  member->Finish(token);
+  while (count > 0) above[--count]->Finish(token);
   return token;
 }
 

@@ -34,9 +34,14 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   void InsertReturnInBuffer();
   void RemoveBufferToken(int index);
 
-  // Final, so that GetNextToken calls the retrieval directly: the chain then costs one call
-  // level per stage, not three, on the way to the tokeniser and back for every token.
+  // Final, so that every buffered processor hands out its tokens exactly as below; that is
+  // what lets GetNextToken run a stretch of buffered processors in one loop.
   TokenPtr RetrieveToken() final;
+  // The same steps as TTokenSource::GetNextToken. The chain is not walked by recursion
+  // from member to member: the buffered members above the one that has a token ready (in
+  // its buffer, or from a source of another kind) are collected first, then that token is
+  // finished by each of them in turn, bottom up. The calls and their order are those of the
+  // recursion; only the stack stays shallow, which keeps a long chain fast.
   TokenPtr GetNextToken() final;
   void Flush() override;
   const char* ClassName() const override { return "TBufferedTokenProcessor"; }
@@ -44,6 +49,19 @@ class TBufferedTokenProcessor : public TTokenProcessor {
  private:
   void FillBuffer(int n);
   TokenPtr Take();
+  // What this processor does to a token it has just taken: the context copy of
+  // RetrieveToken, then ProcessToken.
+  void Finish(TokenPtr& token);
+  // The source as a buffered processor, or null; looked up again when the source changes.
+  TBufferedTokenProcessor* BufferedSource() {
+    if (TokenSource != bufferedSourceOf_) {
+      bufferedSourceOf_ = TokenSource;
+      bufferedSource_ = dynamic_cast<TBufferedTokenProcessor*>(TokenSource);
+    }
+    return bufferedSource_;
+  }
+  TTokenSource* bufferedSourceOf_ = nullptr;
+  TBufferedTokenProcessor* bufferedSource_ = nullptr;
 };
 
 }  // namespace plexor

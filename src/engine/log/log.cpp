@@ -1,5 +1,9 @@
 #include "engine/log/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,10 +32,13 @@ std::string TLog::FormatDateTime(std::time_t t) {
   return buffer;
 }
 
-void TLog::Fail(const std::string& what) {
-  std::string reason = errno ? std::strerror(errno) : "unknown error";
-  file_.close();
+void TLog::Fail(const std::string& what, int error) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pending_.clear();
   IsOpen = false;
+  std::string reason = error ? std::strerror(error) : "unknown error";
+  if (error == ELOOP) reason = "it is a symbolic link";
   throw std::runtime_error(what + " the log file " + fileName_ + ": " + reason);
 }
 
@@ -39,26 +46,57 @@ void TLog::OpenLog() {
   if (IsOpen) return;
   Assert(Settings != nullptr, "Assertion failure in KivLog: the log has no settings");
   fileName_ = Settings->Log().LogFileName();
-  errno = 0;
-  file_.clear();
-  file_.open(fileName_, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file_) Fail("Cannot open");
+  // Not through a link planted in the temporary directory, and without waiting for a
+  // reader when the name is a pipe.
+  const int fd =
+      ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) Fail("Cannot open", errno);
+  fd_ = fd;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail("Cannot open", errno);
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw std::runtime_error("Cannot open the log file " + fileName_ + ": it is not a regular file");
+  }
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("Cannot open", errno);
   IsOpen = true;
   WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), true);
 }
 
 void TLog::CloseLog() {
   if (!IsOpen) return;
+  FlushPending();
   IsOpen = false;
-  file_.close();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail("Cannot write to", errno);
+}
+
+void TLog::FlushPending() {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot write to", errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  pending_.clear();
 }
 
 void TLog::WriteLine(const std::string& text, bool flush) {
+  if (LineSink) {
+    Assert(Settings != nullptr, "Assertion failure in KivLog: the log has no settings");
+    LineSink(text);
+    return;
+  }
   OpenLog();
-  errno = 0;
-  file_ << text << '\n';
-  if (flush) file_.flush();
-  if (!file_) Fail("Cannot write to");
+  pending_ += text;
+  pending_ += '\n';
+  if (flush) FlushPending();
 }
 
 void TLog::LogError(const std::string& text) { WriteLine("Error: " + text, true); }
@@ -73,5 +111,7 @@ void TLog::LogMessage(const std::string& text) {
 void TLog::LogPriorityMessage(const std::string& text) { WriteLine(text, true); }
 
 void TLog::EmptyLine() { WriteLine("", false); }
+
+void TLog::LogLine(const std::string& line) { WriteLine(line, !line.empty()); }
 
 }  // namespace plexor

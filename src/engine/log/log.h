@@ -1,6 +1,6 @@
 #pragma once
 #include <ctime>
-#include <fstream>
+#include <functional>
 #include <string>
 
 namespace plexor {
@@ -17,9 +17,14 @@ class TLog {
 
   TSettings* Settings = nullptr;  // not owned
   bool IsOpen = false;
+  // When set, every line goes here as it would stand in the file and no file is opened:
+  // a worker's unit lines, replayed later into the run's one log.
+  std::function<void(const std::string& line)> LineSink;
 
   void SetSettings(TSettings* settings) { Settings = settings; }
   // Creates or truncates the file; raises std::runtime_error when it cannot be written.
+  // The file is never opened through a symbolic link and must be a regular file, since
+  // its usual place is the shared temporary directory.
   void OpenLog();
   void CloseLog();
   void LogError(const std::string& text);
@@ -27,14 +32,18 @@ class TLog {
   void LogMessage(const std::string& text);
   void LogPriorityMessage(const std::string& text);
   void EmptyLine();
+  // One line as it stands (prefix included), flushed unless it is empty.
+  void LogLine(const std::string& line);
 
   // The header's date and time, "dd mmm yyyy hh:mm:ss".
   static std::string FormatDateTime(std::time_t t);
 
  private:
   void WriteLine(const std::string& text, bool flush);
-  void Fail(const std::string& what);
-  std::ofstream file_;
+  void FlushPending();
+  [[noreturn]] void Fail(const std::string& what, int error);
+  int fd_ = -1;
+  std::string pending_;  // written lines not yet flushed
   std::string fileName_;
 };
 

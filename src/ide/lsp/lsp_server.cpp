@@ -99,8 +99,14 @@ int TLspServer::Run() {
 }
 
 bool TLspServer::Pump() {
-  if (inputEnded_) return false;
   int timeout = host_.MillisecondsToNextTimer();
+  if (inputEnded_) {
+    // Nothing more can arrive, but what was asked to run soon still runs.
+    if (timeout < 0) return false;
+    ::poll(nullptr, 0, timeout);
+    host_.FireDueTimers();
+    return true;
+  }
   if (waitDepth_ == 0 && host_.SettingsDialogRunning())
     timeout = timeout < 0 ? DialogPollMilliseconds : std::min(timeout, DialogPollMilliseconds);
   pollfd input{options_.InputFd, POLLIN, 0};
@@ -118,7 +124,7 @@ bool TLspServer::Pump() {
     }
   }
   host_.FireDueTimers();
-  return !inputEnded_;
+  return !inputEnded_ || host_.MillisecondsToNextTimer() >= 0;
 }
 
 void TLspServer::WaitUntil(const std::function<bool()>& done) {
@@ -133,12 +139,9 @@ void TLspServer::Take(TFrame frame) {
     LogMessage("Could not read a message: " + frame.Error);
     return;
   }
+  // Text that is no JSON stays in line too (as a discarded value): its error answer
+  // follows the answers to what came before it.
   json message = json::parse(frame.Body, nullptr, false);
-  if (message.is_discarded()) {
-    LogMessage("Could not read a message: it is no JSON text");
-    SendError(nullptr, ParseError, "Parse error: the message is no JSON text");
-    return;
-  }
   // Answers go to the command that waits for them; everything else in arrival order.
   if (message.is_object() && !message.contains("method") && message.contains("id") &&
       (message.contains("result") || message.contains("error"))) {
@@ -149,6 +152,11 @@ void TLspServer::Take(TFrame frame) {
 }
 
 void TLspServer::Dispatch(const json& message) {
+  if (message.is_discarded()) {
+    LogMessage("Could not read a message: it is no JSON text");
+    SendError(nullptr, ParseError, "Parse error: the message is no JSON text");
+    return;
+  }
   if (!message.is_object()) {
     SendError(nullptr, InvalidRequest, "Invalid request: a message must be a JSON object");
     return;

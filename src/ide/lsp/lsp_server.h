@@ -68,7 +68,8 @@ class TLspServer {
     std::string message;
   };
 
-  // Reads what arrives within the time left, fires due timers; false once input has ended.
+  // Reads what arrives before the next timer is due, fires due timers; false once input
+  // has ended and no timer runs, when nothing more can happen.
   bool Pump();
   void WaitUntil(const std::function<bool()>& done);
   void Take(TFrame frame);

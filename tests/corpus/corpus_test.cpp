@@ -1,0 +1,336 @@
+// Every .pas and .pp file of the Free Pascal sources through the whole engine, as a user
+// would run it: clarify and obfuscate with the defaults, and both again with every optional
+// process switched on and every word list filled. For each file and pass: the conversion
+// raises nothing and ends; the result keeps what it must (see invariants.h); and the result
+// converted once more is compared with itself. One table sums the passes up. Files beyond
+// the writer's token limit and files whose second pass differs are reported; everything
+// else that goes wrong fails the suite.
+//
+// PLEXOR_CORPUS_DIR names another folder of sources; PLEXOR_CORPUS_THREADS the number of
+// converters run side by side (one per thread; the default is one per core).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "corpus/invariants.h"
+#include "engine/convert/string_converter.h"
+#include "support/format.h"
+
+namespace plexor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFreePascalSources = "/usr/share/fpcsrc/3.2.2";
+// A conversion still running after this long is taken for a hang.
+constexpr auto kHangLimit = std::chrono::seconds(180);
+const std::string kTokenLimitText = "Could not convert the unit: Too many tokens (";
+
+std::string CorpusDir() {
+  const char* dir = std::getenv("PLEXOR_CORPUS_DIR");
+  return dir && *dir ? dir : kFreePascalSources;
+}
+
+unsigned ThreadCount() {
+  if (const char* n = std::getenv("PLEXOR_CORPUS_THREADS"); n && std::atoi(n) > 0)
+    return static_cast<unsigned>(std::atoi(n));
+  return std::max(2u, std::thread::hardware_concurrency());
+}
+
+struct TSource {
+  std::string path;
+  std::uintmax_t size = 0;
+};
+
+// Largest first, so that no thread is left with a big file at the end.
+std::vector<TSource> CorpusFiles(const std::string& root) {
+  std::vector<TSource> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto ext = it->path().extension();
+    if (it->is_regular_file(ec) && (ext == ".pas" || ext == ".pp"))
+      files.push_back({it->path().string(), it->file_size(ec)});
+  }
+  std::sort(files.begin(), files.end(), [](const TSource& a, const TSource& b) {
+    return a.size != b.size ? a.size > b.size : a.path < b.path;
+  });
+  return files;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every optional process on and every word list filled; the mode is set by the pass.
+void EveryProcessOn(TSettings& s) {
+  auto& r = s.Returns();
+  r.RebreakLines = r.RemoveBadReturns = r.AddGoodReturns = r.RemoveExpressionReturns = true;
+  r.RemoveVarReturns = r.NoReturnsInProperty = r.RemoveProcedureDefReturns = true;
+  r.RemoveReturns = r.RemoveVarBlankLines = r.RemoveProcHeaderBlankLines = true;
+  r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eAlways;
+  r.ReturnChars = rcLinefeed;
+  r.NumReturnsAfterFinalEnd = 2;
+  auto& sp = s.Spaces();
+  sp.TabsToSpaces = sp.SpacesToTabs = sp.FixSpacing = sp.SpaceBeforeClassHeritage = true;
+  sp.SpacesBeforeColonVar = sp.SpacesBeforeColonParam = sp.SpacesBeforeColonFn = 1;
+  sp.SpacesBeforeColonClass = sp.SpacesBeforeColonCaseLabel = sp.SpacesBeforeColonLabel = 1;
+  auto& i = s.Indent();
+  i.IndentGlobals = i.IndentClasses = i.IndentProcedures = i.IndentBeginEnd = true;
+  i.HasFirstLevelIndent = true;
+  i.FirstLevelIndent = 4;
+  auto& a = s.Align();
+  a.AlignAssign = a.AlignConst = a.AlignTypedef = a.AlignVars = true;
+  auto& c = s.Capitalisation();
+  c.Enabled = true;
+  c.ReservedWords = c.Constants = ctUpper;
+  c.Operators = c.Directives = c.Types = ctMixed;
+  s.SpecificWordCaps().Enabled = true;
+  s.SpecificWordCaps().Words.push_back("WriteLn");
+  s.SpecificWordCaps().Words.push_back("Integer");
+  s.Replace().Enabled = true;
+  s.Replace().Words = {"i;ii", "s;ss", "sysutils;SysUtilsX"};
+  s.Replace().SplitWords();
+  auto& u = s.Uses();
+  u.RemoveEnabled = u.InsertInterfaceEnabled = u.InsertImplementationEnabled = true;
+  u.FindReplaceEnabled = true;
+  u.Remove = {"strings", "objpas", "baseunix"};
+  u.InsertInterface = {"SysUtils", "Classes"};
+  u.InsertImplementation = {"Math", "StrUtils"};
+  u.Find = {"dos", "windows"};
+  u.Replace = {"SysUtils", "Types"};
+  s.Clarify().Warnings = true;
+  s.Obfuscate().Caps = ctUpper;
+}
+
+struct TPass {
+  const char* name;
+  std::function<void(TSettings&)> adjust;
+};
+
+const TPass kPasses[] = {
+    {"clarify", [](TSettings&) {}},
+    {"obfuscate", [](TSettings& s) { s.Obfuscate().Enabled = true; }},
+    {"clarify, every process", [](TSettings& s) { EveryProcessOn(s); }},
+    {"obfuscate, every process",
+     [](TSettings& s) {
+       EveryProcessOn(s);
+       s.Obfuscate().Enabled = true;
+       s.Returns().MaxLineLength = 60;
+     }},
+};
+constexpr std::size_t kPassCount = std::size(kPasses);
+
+struct TRow {
+  std::atomic<long long> files{0}, bytes{0}, tokens{0}, overLimit{0}, secondDiffers{0}, failures{0};
+};
+
+// One converter per pass, with its own settings and a log in this thread's folder.
+class TWorker {
+ public:
+  TWorker() {
+    for (std::size_t p = 0; p < kPassCount; ++p) {
+      auto& lane = lanes_[p];
+      lane.settings = std::make_unique<TSettings>("");
+      lane.settings->WriteOnDestroy = false;
+      kPasses[p].adjust(*lane.settings);
+      lane.place = std::make_unique<test::TTestLogPlace>(*lane.settings);
+      lane.converter = std::make_unique<TStringConverter>();
+      lane.converter->SetSettings(lane.settings.get());
+      auto note = [&lane](const std::string& text) {
+        if (text.rfind("Could not convert the unit: ", 0) == 0) lane.failure = text;
+      };
+      lane.converter->OnStatusMessage = note;
+      lane.converter->OnErrorMessage = note;
+      lane.converter->GuiMessages = false;
+    }
+    checkSettings_.WriteOnDestroy = false;
+    checkLog_ = std::make_unique<test::TTestLog>(checkSettings_);
+  }
+
+  enum class TOutcome { Kept, OverLimit, SecondDiffers, Failed };
+
+  // Converts one file in one pass; a problem text when it fails.
+  TOutcome Run(std::size_t pass, const std::string& name, const std::string& source, long long& tokens,
+               std::string& problem) {
+    auto& lane = lanes_[pass];
+    const auto first = Convert(lane, name, source);
+    TSettings& settings = *lane.settings;
+    tokens = 0;
+    for (const auto& t : invariants::ContextTokens(source, settings, *checkLog_->Get())) {
+      (void)t;
+      ++tokens;
+    }
+    if (!first) {
+      if (lane.failure.rfind(kTokenLimitText, 0) == 0) return TOutcome::OverLimit;
+      problem = lane.failure.empty() ? "no result and no message" : lane.failure;
+      return TOutcome::Failed;
+    }
+    problem = invariants::Check(source, *first, settings, *checkLog_->Get());
+    if (!problem.empty()) return TOutcome::Failed;
+    const auto second = Convert(lane, name, *first);
+    if (!second && lane.failure.rfind(kTokenLimitText, 0) != 0) {
+      problem = "the second pass: " + lane.failure;
+      return TOutcome::Failed;
+    }
+    return second == first ? TOutcome::Kept : TOutcome::SecondDiffers;
+  }
+
+ private:
+  struct TLane {
+    std::unique_ptr<TSettings> settings;
+    std::unique_ptr<test::TTestLogPlace> place;
+    std::unique_ptr<TStringConverter> converter;
+    std::string failure;
+  };
+
+  static std::optional<std::string> Convert(TLane& lane, const std::string& name, const std::string& text) {
+    lane.failure.clear();
+    lane.converter->FileName = name;
+    return lane.converter->ConvertText(text);
+  }
+
+  TLane lanes_[kPassCount];
+  TSettings checkSettings_{""};
+  std::unique_ptr<test::TTestLog> checkLog_;
+};
+
+// Watches the conversions under way; one that runs past the limit ends the suite, naming it.
+class TWatchdog {
+ public:
+  explicit TWatchdog(unsigned workers) : started_(workers), what_(workers) {}
+  ~TWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Start() {
+    thread_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (!wake_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; })) {
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t w = 0; w < started_.size(); ++w)
+          if (!what_[w].empty() && now - started_[w] > kHangLimit) {
+            std::fprintf(stderr, "HANG: %s has been converting for more than %lld s\n", what_[w].c_str(),
+                         static_cast<long long>(kHangLimit.count()));
+            std::fflush(stderr);
+            std::abort();
+          }
+      }
+    });
+  }
+  void Begin(unsigned worker, std::string what) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    started_[worker] = std::chrono::steady_clock::now();
+    what_[worker] = std::move(what);
+  }
+  void End(unsigned worker) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    what_[worker].clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::vector<std::chrono::steady_clock::time_point> started_;
+  std::vector<std::string> what_;
+  std::thread thread_;
+};
+
+void PrintTable(const TRow (&rows)[kPassCount], double seconds, unsigned threads) {
+  std::ostringstream out;
+  out << "\n"
+      << std::left << std::setw(26) << "pass" << std::right << std::setw(7) << "files" << std::setw(12)
+      << "bytes" << std::setw(11) << "tokens" << std::setw(12) << "over limit" << std::setw(15)
+      << "second differs" << std::setw(10) << "failures" << "\n";
+  for (std::size_t p = 0; p < kPassCount; ++p) {
+    const TRow& r = rows[p];
+    out << std::left << std::setw(26) << kPasses[p].name << std::right << std::setw(7) << r.files
+        << std::setw(12) << r.bytes << std::setw(11) << r.tokens << std::setw(12) << r.overLimit
+        << std::setw(15) << r.secondDiffers << std::setw(10) << r.failures << "\n";
+  }
+  out << std::fixed << std::setprecision(1) << seconds << " s on " << threads << " threads\n";
+  std::cout << out.str() << std::flush;
+}
+
+TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
+  const std::string root = CorpusDir();
+  if (!fs::is_directory(root)) GTEST_SKIP() << root << " is not installed";
+  const auto files = CorpusFiles(root);
+  ASSERT_FALSE(files.empty()) << "no sources in " << root;
+
+  const unsigned threads = ThreadCount();
+  TRow rows[kPassCount];
+  std::mutex failuresLock;
+  std::vector<std::string> failures;
+  std::atomic<std::size_t> next{0};
+  TWatchdog watchdog(threads);
+  watchdog.Start();
+  const auto start = std::chrono::steady_clock::now();
+
+  auto work = [&](unsigned id) {
+    TWorker worker;
+    // Each file once per pass; the passes of one file stay together so it is read once.
+    for (std::size_t i; (i = next++) < files.size();) {
+      const std::string source = ReadFile(files[i].path);
+      for (std::size_t p = 0; p < kPassCount; ++p) {
+        watchdog.Begin(id, files[i].path + " (" + kPasses[p].name + ")");
+        long long tokens = 0;
+        std::string problem;
+        const auto outcome = worker.Run(p, files[i].path, source, tokens, problem);
+        watchdog.End(id);
+        TRow& row = rows[p];
+        ++row.files;
+        row.bytes += static_cast<long long>(source.size());
+        row.tokens += tokens;
+        switch (outcome) {
+          case TWorker::TOutcome::Kept:
+            break;
+          case TWorker::TOutcome::OverLimit:
+            ++row.overLimit;
+            break;
+          case TWorker::TOutcome::SecondDiffers:
+            ++row.secondDiffers;
+            break;
+          case TWorker::TOutcome::Failed: {
+            ++row.failures;
+            std::lock_guard<std::mutex> lock(failuresLock);
+            failures.push_back(std::string(kPasses[p].name) + ": " + files[i].path + ": " + problem);
+            break;
+          }
+        }
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
+  for (auto& t : pool) t.join();
+
+  PrintTable(rows, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), threads);
+  std::sort(failures.begin(), failures.end());
+  for (std::size_t i = 0; i < failures.size() && i < 40; ++i) ADD_FAILURE() << failures[i];
+  EXPECT_TRUE(failures.empty()) << failures.size() << " conversions failed";
+}
+
+}  // namespace
+}  // namespace plexor

@@ -1,0 +1,178 @@
+#pragma once
+// What formatting a whole unit must keep, whatever the layout: the program's own tokens, the
+// compiler directives, and in obfuscate mode the line length. Shared by the corpus suite,
+// the regression fixtures and the fuzzer, so that all three hold the engine to one rule.
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/framework/pipeline.h"
+#include "engine/framework/token_context.h"
+#include "engine/log/log.h"
+#include "engine/settings/settings.h"
+#include "engine/tokens/string_reader.h"
+#include "engine/tokens/token.h"
+#include "engine/tokens/tokeniser.h"
+
+namespace plexor::invariants {
+
+// The tokens of a text as they leave the token context (which tells asm blocks and the
+// stretches that control comments switch off), without the end-of-file token.
+inline std::vector<TokenPtr> ContextTokens(const std::string& text, TSettings& settings, TLog& log) {
+  TStringReader reader(text);
+  TTokeniser tokeniser;
+  tokeniser.SetReader(&reader);
+  tokeniser.SetLog(&log);
+  tokeniser.SetSettings(&settings);
+  tokeniser.SetGetFileName([] { return std::string("check.pas"); });
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  pipeline.SetSettings(&settings);
+  pipeline.SetLog(&log);
+  pipeline.SetGetFileName(tokeniser.GetFileName);
+  pipeline.SetTokenSource(&tokeniser);
+  pipeline.OnRunStart();
+  pipeline.SetIsEnabled();
+  pipeline.OnFileStart();
+  std::vector<TokenPtr> tokens;
+  for (;;) {
+    TokenPtr t = pipeline.GetNextToken();
+    if (t->TokenType == ttEOF) break;
+    tokens.push_back(std::move(t));
+  }
+  pipeline.Flush();
+  pipeline.OnFileEnd();
+  return tokens;
+}
+
+// What the settings allow a conversion to change beyond layout and letter case.
+struct TAllowance {
+  bool obfuscate = false;     // comments may go, except directives and control comments
+  bool usesEdited = false;    // units may be removed, inserted or replaced in uses clauses
+  const TSetReplace* replace = nullptr;  // identifiers replaced (clarify mode only)
+  int maxLineLength = 0;      // above 0: obfuscated lines are rebroken to this length
+
+  static TAllowance For(TSettings& s) {
+    TAllowance a;
+    a.obfuscate = s.Obfuscate().Enabled;
+    const auto& u = s.Uses();
+    a.usesEdited = u.RemoveEnabled || u.InsertInterfaceEnabled || u.InsertImplementationEnabled ||
+                   u.FindReplaceEnabled;
+    if (!a.obfuscate && s.Replace().Enabled) a.replace = &s.Replace();
+    if (a.obfuscate && s.Returns().RebreakLines) a.maxLineLength = s.Returns().MaxLineLength;
+    return a;
+  }
+};
+
+// Comments that obfuscation must keep: directives, "{%" comments, control comments and
+// the two comments that switch formatting off and on.
+inline bool IsKeptComment(std::string_view s) {
+  return s.substr(0, 2) == "{$" || s.substr(0, 3) == "(*$" || s.substr(0, 2) == "{%" ||
+         s == "{(*}" || s == "{*)}" || (s.size() >= 6 && SameText(s.substr(0, 6), "//kiv:"));
+}
+
+inline std::string WithoutWhiteSpace(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) > ' ') r += c;
+  return r;
+}
+
+// The items a unit must keep, in order: its solid tokens in lower case (each replaced word
+// of the source in its replacement), then a marker, then the comments that must stay, with
+// their white space removed (a comment may be split into lines and its lines re-indented;
+// read back, it is one token again).
+// Uses clauses are left out when their lists may be edited. A lone NUL byte is never
+// written, so it is not counted.
+inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, const TAllowance& a,
+                                          bool source) {
+  std::vector<std::string> solids, comments;
+  bool inUses = false;
+  for (const auto& t : tokens) {
+    const std::string& text = t->SourceCode;
+    if (text.size() == 1 && text[0] == '\0') continue;
+    if (t->TokenType == ttComment) {
+      if (!a.obfuscate || IsKeptComment(text)) comments.push_back(WithoutWhiteSpace(text));
+      continue;
+    }
+    if (!t->IsSolid()) continue;
+    if (a.usesEdited) {
+      if (t->Word == wUses) inUses = true;
+      if (inUses) {
+        if (t->TokenType == ttSemiColon) inUses = false;
+        continue;
+      }
+    }
+    std::string word = text;
+    if (source && a.replace && t->TokenType == ttWord && !t->InAsm &&
+        !t->FormatFlags.Intersects(TFormatFlags{eAllFormat, eFindReplace}) && a.replace->HasWord(word))
+      word = a.replace->Replace(word);
+    solids.push_back(AsciiLowerCase(word));
+  }
+  solids.emplace_back("<comments>");
+  solids.insert(solids.end(), comments.begin(), comments.end());
+  return solids;
+}
+
+// Where two item lists first differ, for a failure message.
+inline std::string FirstDifference(const std::vector<std::string>& before,
+                                   const std::vector<std::string>& after) {
+  const auto d = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+  if (d.first == before.end() && d.second == after.end()) return {};
+  auto show = [](const std::vector<std::string>& v, std::vector<std::string>::const_iterator i) {
+    if (i == v.end()) return std::string("<end>");
+    std::string s = "\"" + i->substr(0, 60) + "\"";
+    if (i != v.begin()) s += " after \"" + (i - 1)->substr(0, 30) + "\"";
+    return s;
+  };
+  return "item " + std::to_string(d.first - before.begin()) + ": source has " +
+         show(before, d.first) + ", result has " + show(after, d.second);
+}
+
+// The first line of an obfuscated result longer than the limit that is more than one token
+// after its leading white space. Comments do not count; asm blocks and stretches that a
+// control comment switches off keep the source's own lines.
+inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit) {
+  int line = 1, length = 0, solids = 0;
+  bool exempt = false, blankAfterSolid = false;
+  auto check = [&]() -> std::string {
+    if (!exempt && length > limit && (solids > 1 || blankAfterSolid))
+      return "line " + std::to_string(line) + " has " + std::to_string(length) + " characters";
+    return {};
+  };
+  for (const auto& t : tokens) {
+    if (t->TokenType == ttReturn) {
+      if (auto problem = check(); !problem.empty()) return problem;
+      ++line;
+      length = solids = 0;
+      exempt = blankAfterSolid = false;
+      continue;
+    }
+    if (t->InAsm || !t->FormatFlags.Empty()) exempt = true;
+    if (t->TokenType == ttComment) continue;
+    length += static_cast<int>(t->SourceCode.size());
+    if (t->TokenType == ttWhiteSpace) {
+      if (solids > 0) blankAfterSolid = true;
+    } else {
+      ++solids;
+    }
+  }
+  return check();
+}
+
+// Checks a conversion's result against its source; an empty text when it keeps everything
+// it must. The settings are those of the conversion; the log takes what tokenising logs.
+inline std::string Check(const std::string& source, const std::string& result, TSettings& settings,
+                         TLog& log) {
+  const TAllowance a = TAllowance::For(settings);
+  const auto before = ContextTokens(source, settings, log);
+  const auto after = ContextTokens(result, settings, log);
+  std::string problem = FirstDifference(Substance(before, a, true), Substance(after, a, false));
+  if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength);
+  return problem;
+}
+
+}  // namespace plexor::invariants
