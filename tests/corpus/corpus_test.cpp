@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -166,23 +168,22 @@ class TWorker {
 
   enum class TOutcome { Kept, OverLimit, SecondDiffers, Failed };
 
+  // The source's tokens, for the checks of all its passes.
+  std::vector<TokenPtr> Read(const std::string& source) {
+    return invariants::SourceTokens(source, checkSettings_, *checkLog_->Get());
+  }
+
   // Converts one file in one pass; a problem text when it fails.
-  TOutcome Run(std::size_t pass, const std::string& name, const std::string& source, long long& tokens,
-               std::string& problem) {
+  TOutcome Run(std::size_t pass, const std::string& name, const std::string& source,
+               const std::vector<TokenPtr>& sourceTokens, std::string& problem) {
     auto& lane = lanes_[pass];
     const auto first = Convert(lane, name, source);
-    TSettings& settings = *lane.settings;
-    tokens = 0;
-    for (const auto& t : invariants::ContextTokens(source, settings, *checkLog_->Get())) {
-      (void)t;
-      ++tokens;
-    }
     if (!first) {
       if (lane.failure.rfind(kTokenLimitText, 0) == 0) return TOutcome::OverLimit;
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
       return TOutcome::Failed;
     }
-    problem = invariants::Check(source, *first, settings, *checkLog_->Get());
+    problem = invariants::Check(sourceTokens, *first, *lane.settings, *checkLog_->Get());
     if (!problem.empty()) return TOutcome::Failed;
     const auto second = Convert(lane, name, *first);
     if (!second && lane.failure.rfind(kTokenLimitText, 0) != 0) {
@@ -293,11 +294,12 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
     // Each file once per pass; the passes of one file stay together so it is read once.
     for (std::size_t i; (i = next++) < files.size();) {
       const std::string source = ReadFile(files[i].path);
+      const auto sourceTokens = worker.Read(source);
+      const auto tokens = static_cast<long long>(sourceTokens.size());
       for (std::size_t p = 0; p < kPassCount; ++p) {
         watchdog.Begin(id, files[i].path + " (" + kPasses[p].name + ")");
-        long long tokens = 0;
         std::string problem;
-        const auto outcome = worker.Run(p, files[i].path, source, tokens, problem);
+        const auto outcome = worker.Run(p, files[i].path, source, sourceTokens, problem);
         watchdog.End(id);
         TRow& row = rows[p];
         ++row.files;

@@ -134,8 +134,10 @@ inline std::string FirstDifference(const std::vector<std::string>& before,
 
 // The first line of an obfuscated result longer than the limit that is more than one token
 // after its leading white space. Comments do not count; asm blocks and stretches that a
-// control comment switches off keep the source's own lines.
-inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit) {
+// control comment switches off keep the source's own lines; and units inserted into a
+// uses clause come after the lines were broken, so with uses editing on those lines may
+// run longer.
+inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit, bool usesEdited) {
   int line = 1, length = 0, solids = 0;
   bool exempt = false, blankAfterSolid = false;
   auto check = [&]() -> std::string {
@@ -151,7 +153,7 @@ inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit) {
       exempt = blankAfterSolid = false;
       continue;
     }
-    if (t->InAsm || !t->FormatFlags.Empty()) exempt = true;
+    if (t->InAsm || !t->FormatFlags.Empty() || (usesEdited && t->InUsesClause)) exempt = true;
     if (t->TokenType == ttComment) continue;
     length += static_cast<int>(t->SourceCode.size());
     if (t->TokenType == ttWhiteSpace) {
@@ -163,16 +165,34 @@ inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit) {
   return check();
 }
 
-// Checks a conversion's result against its source; an empty text when it keeps everything
-// it must. The settings are those of the conversion; the log takes what tokenising logs.
+// The source as the writer ends every result: without the blanks, line breaks and control
+// characters at its end (they may have stood inside an unclosed string or comment).
+inline std::string TrimmedEnd(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
+  return std::string(text.substr(0, end));
+}
+
+// The source's tokens, read once for all the checks of its conversions.
+inline std::vector<TokenPtr> SourceTokens(const std::string& source, TSettings& settings, TLog& log) {
+  return ContextTokens(TrimmedEnd(source), settings, log);
+}
+
+// Checks a conversion's result against the tokens of its source; an empty text when it
+// keeps everything it must. The settings are those of the conversion; the log takes what
+// reading the texts logs.
+inline std::string Check(const std::vector<TokenPtr>& sourceTokens, const std::string& result,
+                         TSettings& settings, TLog& log) {
+  const TAllowance a = TAllowance::For(settings);
+  const auto after = ContextTokens(result, settings, log);
+  std::string problem = FirstDifference(Substance(sourceTokens, a, true), Substance(after, a, false));
+  if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength, a.usesEdited);
+  return problem;
+}
+
 inline std::string Check(const std::string& source, const std::string& result, TSettings& settings,
                          TLog& log) {
-  const TAllowance a = TAllowance::For(settings);
-  const auto before = ContextTokens(source, settings, log);
-  const auto after = ContextTokens(result, settings, log);
-  std::string problem = FirstDifference(Substance(before, a, true), Substance(after, a, false));
-  if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength);
-  return problem;
+  return Check(SourceTokens(source, settings, log), result, settings, log);
 }
 
 }  // namespace plexor::invariants

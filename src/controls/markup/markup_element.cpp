@@ -87,7 +87,8 @@ void TMarkupElement::ArrangeText(QPaintDevice* device, QPoint& point, const TLay
         while (end < text.size() && text.at(end) == QLatin1Char(' ')) ++end;
         while (end < text.size() && text.at(end) != QLatin1Char(' ')) ++end;
         if (end < text.size()) ++end;
-        AddTextFragment(text.left(end))->StartsNewLine = newLine;
+        // After another fragment of this element it needs a line of its own too.
+        AddTextFragment(text.left(end))->StartsNewLine = newLine || !first;
         text.remove(0, end);
         room = rect.Right;
         newLine = false;
