@@ -70,6 +70,8 @@ TEST_F(CliTest, BadUsageIsExitStatusTwoWithTheValidChoices) {
       {{"--set", "Capitalisation"}, "SECTION.KEY=VALUE"},
       {{"--mode", "tidy"}, "clarify"},
       {{"--backup", "never"}, "inplace"},
+      {{"--jobs", "0", "a.pas"}, "--jobs: Value 0 not in range 1 to 1024"},
+      {{"-j", "many", "a.pas"}, "--jobs: Value many not in range"},
       {{"--stdout", "--check"}, "excludes"},
       {{"missing.pas"}, "missing.pas: no such file or directory"},
       {{"a.pas", "missing-dir/"}, "missing-dir/: no such file or directory"},

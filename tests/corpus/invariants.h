@@ -112,6 +112,9 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
       word = a.replace->Replace(word);
     solids.push_back(AsciiLowerCase(word));
   }
+  // The writer drops lone NUL bytes; a byte-order mark they stood in front of then opens
+  // the result, where a reader takes it for one.
+  if (!solids.empty() && solids.front().rfind("\xEF\xBB\xBF", 0) == 0) solids.front().erase(0, 3);
   solids.emplace_back("<comments>");
   solids.insert(solids.end(), comments.begin(), comments.end());
   return solids;
@@ -146,7 +149,10 @@ inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit, bool
     return {};
   };
   for (const auto& t : tokens) {
-    if (t->TokenType == ttReturn) {
+    // A comment kept over several lines ends the line it starts on.
+    const bool breaks = t->TokenType == ttReturn ||
+                        (t->TokenType == ttComment && t->SourceCode.find_first_of("\r\n") != std::string::npos);
+    if (breaks) {
       if (auto problem = check(); !problem.empty()) return problem;
       ++line;
       length = solids = 0;

@@ -380,7 +380,7 @@ bool TFileConverter::ConvertUnit(const std::string& name) {
       }
       // Otherwise an earlier step of this run has written the file (through a link, or as
       // another file's output): it is converted here from what it holds now.
-      if (true) return ApplyUnit(*unit);
+      if (!now.empty() && now == unit->Source) return ApplyUnit(*unit);
     }
   }
   return DoConvertUnit();

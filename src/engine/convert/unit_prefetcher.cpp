@@ -12,8 +12,9 @@ TUnitPrefetcher::TUnitPrefetcher(std::vector<std::string> plan, int jobs, TSetti
     : plan_(std::move(plan)), slots_(plan_.size()) {
   for (std::size_t i = 0; i < plan_.size(); ++i) index_.emplace(plan_[i], i);
   const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), plan_.size());
-  // A few units a worker ahead: enough to keep every worker busy while the run writes.
-  window_ = 4 * std::max<std::size_t>(workers, 1);
+  // Enough units ahead that the workers stay busy while the run waits for a large one or
+  // writes; few enough that the results held stay small.
+  window_ = 16 * std::max<std::size_t>(workers, 1);
   std::lock_guard<std::mutex> lock(mutex_);
   for (std::size_t i = 0; i < workers; ++i) {
     try {

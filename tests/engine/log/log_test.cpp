@@ -1,10 +1,14 @@
 #include "engine/log/log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -135,6 +139,67 @@ TEST_F(LogTest, FileSystemErrorsAreRaisedNamingTheFile) {
     EXPECT_NE(std::string(e.what()).find((dir / "plain" / "Plexor.log").string()), std::string::npos) << e.what();
   }
   EXPECT_FALSE(log.IsOpen);
+}
+
+// The usual place of the log is the shared temporary directory, where anyone may plant
+// something under its name.
+TEST_F(LogTest, APlantedNameIsNeverWrittenThrough) {
+  const std::string victim = (dir / "victim").string();
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const char* reason;
+  } cases[] = {
+      {"a link to a file", [&] { fs::create_symlink(victim, Path()); }, "it is a symbolic link"},
+      {"a link to nothing yet", [&] { fs::create_symlink(dir / "new", Path()); }, "it is a symbolic link"},
+      {"a pipe without a reader", [&] { ::mkfifo(Path().c_str(), 0600); }, ""},
+      {"a pipe with a reader", [&] { ::mkfifo(Path().c_str(), 0600); }, "it is not a regular file"},
+      {"a directory", [&] { fs::create_directory(Path()); }, ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(victim) << "precious";
+    fs::remove_all(Path());
+    c.plant();
+    int reader = -1;
+    if (std::string(c.what) == "a pipe with a reader") reader = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK);
+    try {
+      log.LogError("x");
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("Cannot open the log file " + Path() + ": " + c.reason), std::string::npos)
+          << c.what << ": " << e.what();
+    }
+    if (reader >= 0) ::close(reader);
+    EXPECT_FALSE(log.IsOpen) << c.what;
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious") << c.what;
+    EXPECT_FALSE(fs::exists(dir / "new")) << c.what;
+  }
+  // Once the name is free again the log is written, readable by its owner only.
+  fs::remove_all(Path());
+  log.LogError("x");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), std::vector<std::string>{"Error: x"});
+  EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(LogTest, ASinkTakesTheLinesAndTheFileTakesThemBackAsTheyWere) {
+  std::vector<std::string> lines;
+  log.LineSink = [&](const std::string& line) { lines.push_back(line); };
+  settings.Log().LogLevel = eLogErrorsOnly;
+  log.LogError("e");
+  log.LogWarning("w");
+  log.EmptyLine();
+  log.LogMessage("below the level");
+  log.LogPriorityMessage("p");
+  EXPECT_EQ(lines, (std::vector<std::string>{"Error: e", "Warning: w", "", "p"}));
+  EXPECT_FALSE(log.IsOpen);
+  EXPECT_FALSE(fs::exists(Path()));
+
+  log.LineSink = nullptr;
+  for (const std::string& line : lines) log.LogLine(line);
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), lines);
 }
 
 TEST(LogNoSettingsTest, FirstWriteWithoutSettingsIsAnAssertion) {

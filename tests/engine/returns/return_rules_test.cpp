@@ -135,12 +135,12 @@ const ReturnsCase kDefaultReturns[] = {
      "begin\n\n\n  if a = 1 then begin a := 2; end else a := 3;\n  x := a\n    + b;\n\n\nend;\nprocedure Q;\n"
      "begin\nend;\nend.",
      "unit U;\n\ninterface\n\nuses SysUtils;\n\nprocedure P;\n\nimplementation\n\nprocedure P;\nvar\n"
-     "  a: integer;\nbegin\n  if a = 1 then \n  begin \n    a := 2; \n  end \n  else \n    a := 3;\n"
+     "  a: integer;\nbegin\n  if a = 1 then\n  begin\n    a := 2;\n  end\n  else\n    a := 3;\n"
      "  x := a + b;\nend;\n\nprocedure Q;\nbegin\nend;\n\nend."},
     {"a class", Defaults,
      "unit U;\n\ninterface\n\ntype\n  TFoo = class(TObject) private FX: Integer; public\n"
      "    property X: Integer\n      read FX write FX;\n  end;\n\nimplementation\n\nend.",
-     "unit U;\n\ninterface\n\ntype\n  TFoo = class(TObject) \n  private \n    FX: integer; \n  public\n"
+     "unit U;\n\ninterface\n\ntype\n  TFoo = class(TObject)\n  private\n    FX: integer;\n  public\n"
      "    property X: integer read FX write FX;\n  end;\n\nimplementation\n\nend."},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultReturns, ::testing::ValuesIn(kDefaultReturns),

@@ -85,6 +85,8 @@ TEST(SpaceProcesses, LineBreaksAndComments) {
       {"a line break straight before a semicolon goes", InBody("x:=1\n;"), InBody("x := 1;")},
       {"the line break after a slash comment stays", InBody("x:=1 // note\n;"),
        InBody("x := 1 // note\n;")},
+      {"no blank stays at the end of a line", InBody("x:=1;  \n  y:=2; \t"),
+       InBody("x := 1;\n  y := 2;")},
       {"also after a control comment that is itself passed over",
        InBody("x:=1 {(*}\n//kiv:format=on\n;"), InBody("x := 1 {(*}\n//kiv:format=on\n;")},
       {"with blanks between, only the blanks go", InBody("x:=1\n  ;"), InBody("x := 1\n;"),

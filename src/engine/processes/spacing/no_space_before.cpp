@@ -60,6 +60,10 @@ TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
 
 TokenPtr TNoSpaceBefore::OnProcessToken(TokenPtr token) {
   const TToken* next = BufferTokens(0);
+  // No trailing blanks before a line break: a line break inserted after a blank (a return
+  // added after "var", before "else") would otherwise leave the blank at the end of the line.
+  if (token->TokenType == ttWhiteSpace && next->TokenType == ttReturn)
+    return ProcessToken(RetrieveToken());
   if (!HasNoSpaceBefore(*next)) return token;
   if (WouldJoin(prevType_, prevText_, next->TokenType, next->SourceCode)) {
     if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";

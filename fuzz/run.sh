@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzzer with clang in build-fuzz (configured once) and runs it from the committed
+# seed corpus for a bounded time.
+#   fuzz/run.sh [SECONDS]           default 60
+#   PLEXOR_FUZZ_FLAGS="-fork=4"     further libFuzzer flags, e.g. several workers
+# New inputs go to build-fuzz/corpus, findings to build-fuzz/findings; a finding makes the
+# script fail. Exits 77 (skipped) when clang or its fuzzer runtime is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=${PLEXOR_FUZZ_BUILD_DIR:-build-fuzz}
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz/run.sh: clang++ is not installed; skipped" >&2
+  exit 77
+fi
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  CXX=clang++ cmake -S fuzz -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$(nproc)" >/dev/null
+mkdir -p "$build/corpus" "$build/findings"
+# shellcheck disable=SC2086
+exec "$build/fuzz_engine" -max_total_time="$seconds" -max_len=4096 -timeout=25 \
+  -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$build/findings/" \
+  -print_final_stats=1 -error_exitcode=1 ${PLEXOR_FUZZ_FLAGS:-} "$build/corpus" fuzz/corpus
