@@ -202,7 +202,7 @@ class ListViewSortTest : public QObject {
     TListFixture list({"one", "two", "three"});
     ClickItem(list.view, 0);
     QCOMPARE(list.view.Selected(), list.view.Item(0));
-    QVERIFY(list.view.Item(0)->Selected());
+    QVERIFY(list.view.Item(0)->Selected() && list.view.Item(0)->isSelected());
     bool clicked = false;
     connect(&list.view, &TCustomListView::OnClick, [&] { clicked = true; });
     list.view.OnAllowDeselect = [](TListItem*) { return false; };
@@ -215,6 +215,7 @@ class ListViewSortTest : public QObject {
     ClickItem(list.view, 2);
     QCOMPARE(list.view.Selected(), list.view.Item(2));
     QCOMPARE(list.view.SelCount(), 1);
+    QVERIFY(!list.view.Item(0)->isSelected());
   }
 
   void refusedChanging() {

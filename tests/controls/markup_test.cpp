@@ -146,6 +146,10 @@ class MarkupTest : public QObject {
     label.resize(60, 200);
     QCOMPARE(Layout(label), QStringList({"a @5,5", QStringLiteral("verylongwordthatoverflows @5,%1").arg(5 + line),
                                          QStringLiteral("b@5,%1").arg(5 + 2 * line)}));
+    // So does the next one of the same element.
+    label.SetText("verylongwordthatoverflows anotherlongwordthatoverflows");
+    QCOMPARE(Layout(label), QStringList({"verylongwordthatoverflows @5,5",
+                                         QStringLiteral("anotherlongwordthatoverflows@5,%1").arg(5 + line)}));
     // Line breaks in the text are blanks; trailing blanks go.
     label.SetText("x\r\ny\n  ");
     QCOMPARE(label.Elements().GetItems(0)->GetText(), QString("x y"));

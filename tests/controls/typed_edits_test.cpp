@@ -225,15 +225,18 @@ class TypedEditsTest : public QObject {
   }
 
   void currencyBounds() {
-    TVkCurrencyEdit edit;
-    edit.SetHasMaxValue(true);
-    edit.SetMaxValue(Currency(100));
-    edit.SetValue(Currency(500));
-    QCOMPARE(edit.GetValue(), Currency(100));
-    edit.SetText(QString());
-    edit.SetSelStart(0);
-    Type(edit, "1005");
-    QCOMPARE(edit.Text(), QString("100"));
+    auto* edit = new TVkCurrencyEdit;
+    test::TFocusWindow window(edit);
+    edit->SetHasMaxValue(true);
+    edit->SetMaxValue(Currency(100));
+    edit->SetValue(Currency(500));
+    QCOMPARE(edit->GetValue(), Currency(100));
+    window.Enter();
+    Type(*edit, "1005");
+    QCOMPARE(edit->Text(), QString("100"));
+    edit->SetText(QString());
+    Type(*edit, "1.234");
+    QCOMPARE(edit->Text(), QString("1.23"));
   }
 };
 

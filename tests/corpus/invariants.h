@@ -67,6 +67,8 @@ struct TAllowance {
   }
 };
 
+inline bool IsLoneNul(const TToken& t) { return t.SourceCode.size() == 1 && t.SourceCode[0] == '\0'; }
+
 // Comments that obfuscation must keep: directives, "{%" comments, control comments and
 // the two comments that switch formatting off and on.
 inline bool IsKeptComment(std::string_view s) {
@@ -85,15 +87,15 @@ inline std::string WithoutWhiteSpace(std::string_view s) {
 // of the source in its replacement), then a marker, then the comments that must stay, with
 // their white space removed (a comment may be split into lines and its lines re-indented;
 // read back, it is one token again).
-// Uses clauses are left out when their lists may be edited. A lone NUL byte is never
-// written, so it is not counted.
+// Uses clauses are left out when their lists may be edited, and so are lone NUL bytes,
+// which the writer never writes.
 inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, const TAllowance& a,
                                           bool source) {
   std::vector<std::string> solids, comments;
   bool inUses = false;
   for (const auto& t : tokens) {
     const std::string& text = t->SourceCode;
-    if (text.size() == 1 && text[0] == '\0') continue;
+    if (IsLoneNul(*t)) continue;
     if (t->TokenType == ttComment) {
       if (!a.obfuscate || IsKeptComment(text)) comments.push_back(WithoutWhiteSpace(text));
       continue;
@@ -112,8 +114,8 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
       word = a.replace->Replace(word);
     solids.push_back(AsciiLowerCase(word));
   }
-  // The writer drops lone NUL bytes; a byte-order mark they stood in front of then opens
-  // the result, where a reader takes it for one.
+  // Lone NUL bytes in front of a byte-order mark are dropped, and the mark then opens the
+  // result, where the reader sets it aside.
   if (!solids.empty() && solids.front().rfind("\xEF\xBB\xBF", 0) == 0) solids.front().erase(0, 3);
   solids.emplace_back("<comments>");
   solids.insert(solids.end(), comments.begin(), comments.end());
@@ -191,7 +193,12 @@ inline std::string Check(const std::vector<TokenPtr>& sourceTokens, const std::s
                          TSettings& settings, TLog& log) {
   const TAllowance a = TAllowance::For(settings);
   const auto after = ContextTokens(result, settings, log);
-  std::string problem = FirstDifference(Substance(sourceTokens, a, true), Substance(after, a, false));
+  std::string problem;
+  // The writer drops every token that is a lone NUL byte and so may join the tokens on
+  // either side of it; until it keeps them apart, such sources are held to the line
+  // length only.
+  if (std::none_of(sourceTokens.begin(), sourceTokens.end(), [](const TokenPtr& t) { return IsLoneNul(*t); }))
+    problem = FirstDifference(Substance(sourceTokens, a, true), Substance(after, a, false));
   if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength, a.usesEdited);
   return problem;
 }

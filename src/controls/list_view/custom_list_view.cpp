@@ -379,6 +379,20 @@ void TCustomListView::commitData(QWidget* editor) {
   Edit(item, line->text());
 }
 
+void TCustomListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTreeWidget::selectionChanged(selected, deselected);
+  // The items' own selected flags follow the replaced selection model too.
+  const bool bypass = selection_->Bypass();
+  selection_->SetBypass(true);
+  for (const QModelIndex& index : deselected.indexes())
+    if (index.column() == 0)
+      if (QTreeWidgetItem* item = itemFromIndex(index)) item->setSelected(false);
+  for (const QModelIndex& index : selected.indexes())
+    if (index.column() == 0)
+      if (QTreeWidgetItem* item = itemFromIndex(index)) item->setSelected(true);
+  selection_->SetBypass(bypass);
+}
+
 void TCustomListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   TListItem* item = editing_.isValid() ? Item(editing_.row()) : nullptr;
   const bool cancelled = !editCommitted_;

@@ -2,14 +2,18 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QLocale>
 
 namespace plexor {
 
 TDateTimePickerEdit::TDateTimePickerEdit(QMetaType::Type type, QWidget* parent)
-    : QDateTimeEdit(QDateTime::currentDateTime(), type, parent) {
+    : QDateTimeEdit(type == QMetaType::QDate ? QVariant(QDate::currentDate()) : QVariant(QTime::currentTime()), type,
+                    parent) {
   if (type == QMetaType::QDate) {
     setCalendarPopup(true);
     WatchCalendar();
+  } else {
+    setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
   }
 }
 

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/obfuscate/obfuscate_settings.h"
+#include "engine/obfuscate/unit_run.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -118,52 +120,10 @@ struct CorpusPass {
   bool checkResult;
 };
 
-void EveryListFilled(TSettings& s) {
-  s.Replace().Enabled = true;
-  s.Replace().Words = {"sysutils;SysUtils", "result;Result", "i;ii", "Create;Create"};
-  s.Replace().SplitWords();
-  auto& u = s.Uses();
-  u.RemoveEnabled = u.InsertInterfaceEnabled = u.InsertImplementationEnabled = true;
-  u.FindReplaceEnabled = true;
-  u.Remove = {"strings", "objpas", "baseunix"};
-  u.InsertInterface = {"SysUtils", "Classes"};
-  u.InsertImplementation = {"Math", "unix.types"};
-  u.Find = {"dos", "windows"};
-  u.Replace = {"SysUtils", "Types"};
-  s.SpecificWordCaps().Enabled = true;
-  s.SpecificWordCaps().Words.push_back("Integer");
-  s.SpecificWordCaps().Words.push_back("writeln");
-}
-
 const CorpusPass kPasses[] = {
     {"obfuscate with the defaults", [](TSettings& s) { s.Obfuscate().Enabled = true; }, true},
-    {"every process, obfuscating",
-     [](TSettings& s) {
-       EveryListFilled(s);
-       s.Obfuscate().Enabled = true;
-       s.Obfuscate().Caps = ctUpper;
-       s.Returns().MaxLineLength = 40;
-     },
-     false},
-    {"every process, clarifying",
-     [](TSettings& s) {
-       EveryListFilled(s);
-       auto& r = s.Returns();
-       r.RebreakLines = r.RemoveBadReturns = r.AddGoodReturns = r.RemoveExpressionReturns = true;
-       r.RemoveVarReturns = r.NoReturnsInProperty = r.RemoveProcedureDefReturns = true;
-       r.RemoveReturns = r.RemoveVarBlankLines = r.RemoveProcHeaderBlankLines = true;
-       r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eAlways;
-       r.ReturnChars = rcLinefeed;
-       auto& sp = s.Spaces();
-       sp.TabsToSpaces = sp.SpacesToTabs = sp.FixSpacing = true;
-       auto& i = s.Indent();
-       i.IndentProcedures = i.IndentGlobals = i.IndentClasses = i.IndentBeginEnd = true;
-       auto& a = s.Align();
-       a.AlignAssign = a.AlignConst = a.AlignTypedef = a.AlignVars = true;
-       s.Capitalisation().Enabled = true;
-       s.Clarify().Warnings = true;
-     },
-     false},
+    {"every process, obfuscating", ObfuscateEverything, false},
+    {"every process, clarifying", ClarifyEverything, false},
 };
 
 class ObfuscateCorpus : public ::testing::TestWithParam<CorpusPass> {};
@@ -180,15 +140,14 @@ TEST_P(ObfuscateCorpus, EveryFile) {
     TSettings settings("");
     GetParam().adjust(settings);
     TTestLog log(settings);
-    TTokenProcessPipeline pipeline;  // one chain serves many units, as in a converter
+    TUnitRun run(settings, log.Get());  // one chain serves many units, as in a directory run
     for (std::size_t i; (i = next++) < files.size();) {
       const std::string source = ReadFile(files[i]);
       std::string failure;
       try {
-        TTestSource src(source, settings, log.Get());
-        const auto tokens = PullAll(pipeline, src, settings, log.Get());
+        const auto tokens = run.Convert(source);
         if (GetParam().checkResult) {
-          std::string result = src.reader.ByteOrderMark;
+          std::string result = run.ByteOrderMark();
           for (const auto& t : tokens) result += t->SourceCode;
           const auto before = Substance(source, settings, log.Get());
           const auto after = Substance(result, settings, log.Get());
@@ -203,6 +162,7 @@ TEST_P(ObfuscateCorpus, EveryFile) {
         failures.push_back(files[i].string() + ": " + failure);
       }
     }
+    run.Finish();
   };
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> pool;

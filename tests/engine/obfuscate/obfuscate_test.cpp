@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/obfuscate/obfuscate_settings.h"
+#include "engine/obfuscate/unit_run.h"
 #include "engine/processes/obfuscate/token_join.h"
 #include "support/pipeline_harness.h"
 
@@ -131,6 +132,66 @@ TEST(Obfuscate, OffByDefault) {
   ClarifyNothing(settings);
   const std::string source = InBody("  a  :=  1;  { note }");
   EXPECT_EQ(source, RunChain(source, settings));
+}
+
+// The chain's tokens with their types, so that a comment turned into anything else shows.
+std::vector<std::string> TypedTexts(const std::vector<TokenPtr>& tokens) {
+  std::vector<std::string> texts;
+  for (const auto& t : tokens) texts.push_back(TokenTypeToString(t->TokenType) + " " + t->SourceCode);
+  return texts;
+}
+
+// A directory run hands every unit to the same chain: whatever a unit leaves unfinished must
+// not reach the next one, which comes out as a chain of its own gives it, directives still
+// comments (a line's length leaves them out).
+TEST(Obfuscate, EveryUnitOfARunComesOutAsItWouldAlone) {
+  const std::vector<std::pair<const char*, std::string>> leftovers = {
+      {"an unclosed comment", "unit a;\r\n{ never closed\r\n  (* nor this"},
+      {"an unclosed string", "unit a;\r\nconst s = 'open"},
+      {"a long last line without its line break",
+       "unit a;\r\nconst c = aaaa + bbbb + cccc + dddd + eeee + ffff + gggg + hhhh + iiii + jjjj"},
+      {"an asm block", "unit a;\r\nprocedure P;\r\nbegin\r\n  asm\r\n    mov eax, 1\r\n"},
+      {"a uses clause, a case and brackets",
+       "unit a;\r\ninterface\r\nuses A,\r\nimplementation\r\nbegin case x of 1: f((a[2"},
+      {"a class and a record", "unit a;\r\ntype T = class\r\n  r: record\r\n    case b: Integer of"},
+      {"a stretch switched off", "unit a;\r\n//kiv:format=off\r\n{(*}\r\nx  :=  1;\r\n"},
+      {"a // comment at the very end", "unit a;\r\nx := 1; // note"},
+  };
+  // Line feeds, where the units before use carriage-return pairs.
+  const std::string unit =
+      "{ header\n  comment }\n{$mode objfpc}\nunit cpu;\n\n  interface\n\n"
+      "  {$ifdef freebsd}                 // a note\n     {$define oldbinutils}\n  {$endif}\n\n"
+      "    uses\n      sysutils;\n\n"
+      "    function InterlockedCompareExchange128Support : boolean;inline;\n"
+      "    function AESSupport : boolean;inline;\n\n"
+      "  implementation\n\n{$asmmode att}\n\n"
+      "    var\n      _AESSupport,\n      _AVXSupport : boolean;\n\n"
+      "    function AESSupport : boolean;inline;\n      begin\n"
+      "        if _AESSupport then result := true else result:=false;\n"
+      "        case i of\n          1: writeln('one');\n        end;\n      end;\n\n"
+      "    procedure P; assembler;\n      asm\n        movl $1, %eax\n      end;\n\n"
+      "begin\n  _AESSupport := AESSupport;\nend.\n";
+  const std::vector<std::pair<const char*, void (*)(TSettings&)>> modes = {
+      {"obfuscating with the defaults", [](TSettings& s) { s.Obfuscate().Enabled = true; }},
+      {"obfuscating with every process", ObfuscateEverything},
+      {"clarifying with every process", ClarifyEverything},
+  };
+  for (const auto& [modeName, adjust] : modes) {
+    SCOPED_TRACE(modeName);
+    TSettings settings("");
+    adjust(settings);
+    TTestLog log(settings);
+    const auto alone = TypedTexts(TUnitRun(settings, log.Get()).Convert(unit));
+    for (const auto& text : alone) {
+      if (text.find("{$") != std::string::npos) EXPECT_EQ(0u, text.rfind("Comment ", 0)) << text;
+    }
+    for (const auto& [name, before] : leftovers) {
+      SCOPED_TRACE(name);
+      TUnitRun run(settings, log.Get());
+      run.Convert(before);
+      EXPECT_EQ(alone, TypedTexts(run.Convert(unit)));
+    }
+  }
 }
 
 // The comment breaker runs in clarify mode as well: the text is unchanged, the tokens are

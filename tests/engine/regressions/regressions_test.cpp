@@ -1,0 +1,77 @@
+// The fuzzer's findings, kept as fixtures (tests/fixtures/regressions/*.fuzz: a header of
+// settings bytes, then the source) and replayed in both modes with every check the fuzzer
+// makes. Fixtures named "known-..." hold faults not yet mended; each has its own disabled
+// test below that names the fault.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "corpus/replay.h"
+#include "support/format.h"
+#include "support/pipeline_harness.h"
+
+namespace plexor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRegressions = fs::path(PLEXOR_FIXTURES) / "regressions";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<fs::path> Findings(bool known) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(kRegressions))
+    if (entry.path().extension() == ".fuzz" &&
+        (entry.path().filename().string().rfind("known-", 0) == 0) == known)
+      files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(Regressions, EveryFuzzFindingConvertsAndKeepsItsProgramInBothModes) {
+  const auto files = Findings(false);
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    const auto input = fuzz::SplitInput(ReadFile(file));
+    for (const bool obfuscate : {false, true})
+      EXPECT_EQ("", fuzz::Replay(input, obfuscate, test::TestLogDirectory()))
+          << file.filename() << (obfuscate ? " obfuscated" : " clarified");
+  }
+}
+
+// The words of a result, as the tokeniser reads them back.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (const auto& t : test::Tokenise(text))
+    if (t->TokenType == ttWord) words.push_back(t->SourceCode);
+  return words;
+}
+
+// Fault in TCodeWriter::WriteOut (src/engine/convert/code_writer.cpp): a token that is a
+// lone NUL byte is dropped, so the tokens on either side of it run together and "x\0y"
+// comes back as the one identifier "xy". Dropping it should leave a space where the two
+// would join. Fixture: known-nul-joins-words.fuzz.
+TEST(Regressions, DISABLED_ALoneNulByteDoesNotJoinTheWordsBesideIt) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-nul-joins-words.fuzz"));
+  for (const bool obfuscate : {false, true}) {
+    TSettings settings("");
+    settings.WriteOnDestroy = false;
+    settings.Obfuscate().Enabled = obfuscate;
+    const auto result = test::Format(input.source, settings);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_THAT(Words(*result), testing::IsSupersetOf({"x", "y"})) << *result;
+  }
+}
+
+}  // namespace
+}  // namespace plexor
