@@ -114,6 +114,9 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
       word = a.replace->Replace(word);
     solids.push_back(AsciiLowerCase(word));
   }
+  // Control characters read as tokens of their own; the writer trims them from the end of
+  // the text, which they may reach when the comments after them are removed.
+  while (!solids.empty() && WithoutWhiteSpace(solids.back()).empty()) solids.pop_back();
   // Lone NUL bytes in front of a byte-order mark are dropped, and the mark then opens the
   // result, where the reader sets it aside.
   if (!solids.empty() && solids.front().rfind("\xEF\xBB\xBF", 0) == 0) solids.front().erase(0, 3);

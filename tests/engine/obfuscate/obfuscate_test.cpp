@@ -183,7 +183,9 @@ TEST(Obfuscate, EveryUnitOfARunComesOutAsItWouldAlone) {
     TTestLog log(settings);
     const auto alone = TypedTexts(TUnitRun(settings, log.Get()).Convert(unit));
     for (const auto& text : alone) {
-      if (text.find("{$") != std::string::npos) EXPECT_EQ(0u, text.rfind("Comment ", 0)) << text;
+      if (text.find("{$") != std::string::npos) {
+        EXPECT_EQ(0u, text.rfind("Comment ", 0)) << text;
+      }
     }
     for (const auto& [name, before] : leftovers) {
       SCOPED_TRACE(name);
