@@ -12,8 +12,9 @@
 namespace plexor::fuzz {
 
 // An empty text when the conversion succeeds and its result keeps what it must; otherwise
-// what went wrong. The logs go to logDirectory.
-inline std::string Replay(const TFuzzInput& input, bool obfuscate, const std::string& logDirectory) {
+// what went wrong. The logs go to logDirectory. Strict: the known faults are not tolerated.
+inline std::string Replay(const TFuzzInput& input, bool obfuscate, const std::string& logDirectory,
+                          bool strict = false) {
   TSettings settings("");
   settings.WriteOnDestroy = false;
   ApplyHeader(input.header, settings);
@@ -43,7 +44,7 @@ inline std::string Replay(const TFuzzInput& input, bool obfuscate, const std::st
 
   TLog log;
   log.SetSettings(&settings);
-  std::string problem = invariants::Check(input.source, *result, settings, log);
+  std::string problem = invariants::Check(input.source, *result, settings, log, strict);
   log.CloseLog();
   return problem;
 }

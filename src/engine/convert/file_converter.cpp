@@ -223,7 +223,11 @@ void TFileConverter::ConvertToOutput(const std::string& name, const std::string&
   FileReader().SetSourceFileName(name);
   FileWriter().SetOutputFileName(outputName);
   FileWriter().Permissions.reset();
-  if (ConvertUnit(name) && !Exists(outputName)) NothingWritten(name);
+  // The source stays as it is, so the output needs no wait for the disk.
+  FileWriter().Sync = false;
+  const bool converted = ConvertUnit(name);
+  FileWriter().Sync = true;
+  if (converted && !Exists(outputName)) NothingWritten(name);
   ++FileCount;
 }
 
@@ -247,6 +251,7 @@ void TFileConverter::ConvertInPlace(const std::string& name, const std::string& 
   FileReader().SetSourceFileName(name);
   FileWriter().SetOutputFileName(tempName);
   FileWriter().Permissions = static_cast<unsigned>(st.st_mode & 07777);
+  FileWriter().Sync = true;
   const bool converted = ConvertUnit(name);
   FileWriter().Permissions.reset();
   ++FileCount;

@@ -17,7 +17,7 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 // Writes all of text to a new file; a partly written file is removed again.
 void WriteNewFile(const std::string& name, const std::string& text,
-                  const std::optional<unsigned>& permissions) {
+                  const std::optional<unsigned>& permissions, bool sync) {
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     if (errno == EEXIST) throw EngineError("The file " + name + " exists already");
@@ -37,7 +37,7 @@ void WriteNewFile(const std::string& name, const std::string& text,
     }
   }
   // On disk before anything is renamed over a source.
-  if (error.empty() && ::fsync(fd) != 0)
+  if (sync && error.empty() && ::fsync(fd) != 0)
     error = "Could not write the file " + name + ": " + ErrnoText();
   if (::close(fd) != 0 && error.empty())
     error = "Could not write the file " + name + ": " + ErrnoText();
@@ -70,7 +70,7 @@ void TFileWriter::DeliverText(const std::string& text) {
     Deliver(text);
   } else {
     Assert(!OutputFileName.empty(), "TFileWriter.Close: no output file name");
-    WriteNewFile(OutputFileName, text, Permissions);
+    WriteNewFile(OutputFileName, text, Permissions, Sync);
   }
   OutputFileName.clear();
   OutputText.clear();

@@ -16,6 +16,8 @@ class TFileWriter : public TCodeWriter {
   std::string OutputFileName;
   // Permission bits for the new file; the process's defaults when unset.
   std::optional<unsigned> Permissions;
+  // On disk before Close returns: needed where the file is then renamed over a source.
+  bool Sync = true;
   // When set, Close hands the text here and writes no file.
   std::function<void(const std::string&)> Deliver;
 

@@ -44,7 +44,7 @@ TToken* TBufferedTokenProcessor::NextSolidTokenAfter(const TToken* token) {
 void TBufferedTokenProcessor::InsertTokenInBuffer(int index, TokenPtr token) {
   if (index < 0) index = 0;
   if (index > Count()) index = Count();
-  Buffer.insert(Buffer.begin() + index, std::move(token));
+  Buffer.insert(static_cast<std::size_t>(index), std::move(token));
 }
 
 void TBufferedTokenProcessor::InsertReturnInBuffer() {
@@ -56,14 +56,13 @@ void TBufferedTokenProcessor::InsertReturnInBuffer() {
 void TBufferedTokenProcessor::RemoveBufferToken(int index) {
   if (index < 0 || index >= Count())
     throw EngineError(std::string("RemoveBufferToken beyond the buffer in ") + ClassName());
-  Buffer.erase(Buffer.begin() + index);
+  Buffer.erase(static_cast<std::size_t>(index));
 }
 
 TokenPtr TBufferedTokenProcessor::Take() {
   TokenPtr token;
   if (!Buffer.empty()) {
-    token = std::move(Buffer.front());
-    Buffer.pop_front();
+    token = Buffer.pop_front();
   } else {
     token = TTokenProcessor::RetrieveToken();
   }
@@ -95,8 +94,7 @@ TokenPtr TBufferedTokenProcessor::GetNextToken() {
   TokenPtr token;
   for (;;) {
     if (!member->Buffer.empty()) {
-      token = std::move(member->Buffer.front());
-      member->Buffer.pop_front();
+      token = member->Buffer.pop_front();
       break;
     }
     TBufferedTokenProcessor* source = member->BufferedSource();

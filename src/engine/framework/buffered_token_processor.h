@@ -1,6 +1,5 @@
 #pragma once
-#include <deque>
-
+#include "engine/framework/token_buffer.h"
 #include "engine/framework/token_processor.h"
 
 namespace plexor {
@@ -10,7 +9,7 @@ namespace plexor {
 // look-ahead at the end of a unit (end-of-file tokens).
 class TBufferedTokenProcessor : public TTokenProcessor {
  public:
-  std::deque<TokenPtr> Buffer;
+  TTokenBuffer Buffer;
 
   int Count() const { return static_cast<int>(Buffer.size()); }
   void SetBufferLength(int n) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,144 @@ TEST(LineBreaker, PlacesItLeavesAlone) {
        "unit U;\ninterface\nuses\n  Aaaa, Bbbb, Cccc, Dddd,\n Eeee, Ffff;\nimplementation\nend.\n",
        Width(32)},
   });
+}
+
+// The rule as it reads: at every line break the whole next line is scored afresh, so a long
+// line costs time in the square of its length. The breaker must choose exactly these breaks
+// and leave exactly these columns.
+class TReferenceBreaker : public TLineBreaker {
+ public:
+  TokenPtr OnProcessToken(TokenPtr token) override {
+    int n = 0;
+    long long length = 0;
+    int firstSolid = -1;
+    for (;; ++n) {
+      const TToken* t = BufferTokens(n);
+      if (t->TokenType == ttReturn || t->TokenType == ttEOF) break;
+      length += static_cast<long long>(t->SourceCode.size());
+      if (firstSolid < 0 && t->TokenType != ttWhiteSpace) firstSolid = n;
+    }
+    if (length < MaxLineLength) return token;
+    FirstSolidIndex = firstSolid;
+    Scores.Clear();
+    long long column = 0;
+    for (int j = 0; j < n; ++j) {
+      Scores.Add(PositionScore(j, column));
+      column += static_cast<long long>(BufferTokens(j)->SourceCode.size());
+    }
+    for (int j = 0; j < n; ++j) ScoreToken(*BufferTokens(j), j, Scores);
+    const int b = Scores.IndexOfMax();
+    if (b >= firstSolid && b < n - 1) {
+      const TToken* moved = BufferTokens(b + 1);
+      if (length - moved->XPosition > 2 && !moved->InAsm &&
+          !moved->FormatFlags.Contains(eLineBreaking)) {
+        InsertTokenInBuffer(b + 1, NewReturnToken());
+        FixPos(b + 1, n);
+      }
+    }
+    return token;
+  }
+};
+
+// Type, text and column of every token leaving the breaker, one line each.
+std::vector<std::string> BrokenTokens(const std::string& source, int width, bool reference) {
+  TSettings settings("");
+  LinesOnly(settings);
+  Width(width)(settings);
+  TTestLog log(settings);
+  TTestSource src(source, settings, log.Get());
+  TPipeline pipeline;
+  pipeline.Add(std::make_unique<TTokenContext>());
+  pipeline.Add(std::make_unique<TPosition>());
+  if (reference)
+    pipeline.Add(std::make_unique<TReferenceBreaker>());
+  else
+    pipeline.Add(std::make_unique<TLineBreaker>());
+  std::vector<std::string> lines;
+  for (const auto& t : PullAll(pipeline, src, settings, log.Get()))
+    lines.push_back(std::to_string(t->TokenType) + " " + std::to_string(t->XPosition) + " [" +
+                    t->SourceCode + "]");
+  return lines;
+}
+
+// Long lines of every kind of place the scores tell apart, some of them where breaking
+// must stop part way (a program's uses clause, text with line breaking off, asm).
+std::vector<std::string> LongLines() {
+  std::mt19937 random(20250101);
+  auto pick = [&](const std::vector<std::string>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  auto chance = [&](int percent) {
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+  };
+  const std::vector<std::string> atoms = {
+      "a", "bb", "Foo(x, y)", "Bar[i, j]", "'text'", "'" + std::string(120, 'q') + "'", "12",
+      "not d", "-e", "g.h", "{ note }", "(* note *)", "nil", "x.y.z", "@f", "i^"};
+  const std::vector<std::string> ops = {" + ", " - ", " * ", " and ", " = ", " <> ", ", ", ",",
+                                        "+",   " := ", "; ", ": ", " then ", " do ", " of "};
+  std::function<std::string(int, int)> expression = [&](int terms, int depth) {
+    std::string s;
+    for (int i = 0; i < terms; ++i) {
+      if (depth < 8 && chance(12))
+        s += pick({"F(", "(", "G["}) + expression(1 + static_cast<int>(random() % 6), depth + 1) +
+             ")";
+      else
+        s += pick(atoms);
+      if (i + 1 < terms) s += pick(ops);
+    }
+    return s;
+  };
+  std::vector<std::string> units;
+  for (int i = 0; i < 40; ++i) {
+    const int terms = 10 + static_cast<int>(random() % 200);
+    const std::string indent(random() % 12, chance(30) ? '\t' : ' ');
+    units.push_back("program P;\nbegin\n" + indent + "x := " + expression(terms, 0) + ";\nend.\n");
+  }
+  std::string args, params, props, vars, uses, statements;
+  for (int i = 0; i < 150; ++i) {
+    args += (i ? "," : "") + std::string("a");
+    params += (i ? "; " : "") + pick({"const a: Integer", "var b: string", "out c: Byte",
+                                      "d: array of Integer", "const e: array of const"});
+    props += "property P" + std::to_string(i) + ": Integer read F write F; ";
+    vars += "v" + std::to_string(i) + ": Integer; ";
+    uses += (i ? ", " : "") + std::string("U") + std::to_string(i) + " in 'u.pas'";
+    statements += pick({"a := b; ", "if a then b else c; ", "begin end; ", "while x do y; ",
+                        "case a of 1: b; end; ", "with a do b; "});
+  }
+  units.push_back("program P;\nbegin\n  x := f(" + args + ");\nend.\n");
+  units.push_back("procedure P;\nprocedure Q(" + params + ");\nbegin\nend;\n");
+  units.push_back("unit U;\ninterface\ntype\n  T = class\n    " + props + "\n  end;\n");
+  units.push_back("unit U;\ninterface\nvar\n  " + vars + "\nimplementation\nend.\n");
+  units.push_back("program P;\nuses " + uses + ";\nbegin\nend.\n");
+  units.push_back("program P;\nbegin\n  " + statements + "\nend.\n");
+  units.push_back("program P;\r\nbegin\r\n  " + statements + "\r\nend.\r\n");
+  units.push_back("program P;\nbegin\n  a := " + args + "; {(*} b := " + args + "; {*)} c := " +
+                  args + ";\nend.\n");
+  units.push_back("program P;\nbegin\n  a := " + args + "; asm mov eax, 1; mov ebx, 2 end; b := " +
+                  args + ";\nend.\n");
+  units.push_back("program P;\n" + std::string(300, ' ') + "\nend.\n");
+  return units;
+}
+
+TEST(LineBreaker, ChoosesTheBreaksOfScoringEveryPlaceAfresh) {
+  int breaks = 0;
+  for (const auto& unit : LongLines()) {
+    for (int width : {-3, 0, 1, 5, 18, 40, 90}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << ": " << unit.substr(0, 80));
+      const auto expected = BrokenTokens(unit, width, true);
+      const auto actual = BrokenTokens(unit, width, false);
+      std::size_t i = 0;
+      while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+      if (i < expected.size() || i < actual.size()) {
+        ADD_FAILURE() << "token " << i << ": expected "
+                      << (i < expected.size() ? expected[i] : "the end") << ", got "
+                      << (i < actual.size() ? actual[i] : "the end");
+        continue;
+      }
+      for (const auto& line : actual) breaks += line.rfind(std::to_string(ttReturn) + " 0 ", 0) == 0;
+    }
+  }
+  EXPECT_GT(breaks, 5000) << "the lines must be broken many times over";
 }
 
 TEST(LineBreaker, MovedTokensCountFromColumnZero) {

@@ -73,5 +73,27 @@ TEST(Regressions, DISABLED_ALoneNulByteDoesNotJoinTheWordsBesideIt) {
   }
 }
 
+// Fault in the clarify processes that remove line breaks (src/engine/processes/returns/,
+// at least TNoReturnBefore for a line that starts with an operator, and the removal of
+// line breaks in var declarations): a quote left open ends at the end of its line, so
+// removing the line break after it lets it pair with a quote of the next line ("'abc"
+// then "+ 'def';" comes back as "'abc + 'def';", a string "'abc + '" and then "def").
+// The line break after an open string must stay, as the obfuscation processes keep it.
+// Fixture: known-open-string-joins-next-line.fuzz.
+TEST(Regressions, DISABLED_TheLineBreakAfterAnOpenStringStays) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-open-string-joins-next-line.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
+}
+
+// Fault in TWhiteSpaceEater2 (src/engine/processes/obfuscate/white_space_eater2.cpp): the
+// blank between stray punctuation and an assignment is removed, and "#" then ":=" read back
+// as the single token "#:=". NeedSpaceBetween lets no space stand next to ttAssign; where
+// the two texts would read as one token, the blank must stay (TokensWouldJoin). Fixture:
+// known-stray-punctuation-joins-assign.fuzz.
+TEST(Regressions, DISABLED_StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-stray-punctuation-joins-assign.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
+}
+
 }  // namespace
 }  // namespace plexor

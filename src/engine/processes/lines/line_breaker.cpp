@@ -59,9 +59,9 @@ int TLineBreaker::PositionScore(int tokenIndex, long long column) const {
   return ClampToInt(-100 - ThreeTenthsRounded(-100 - p));
 }
 
-void TLineBreaker::ScoreToken(const TToken& token, int index, TIntList& scores) const {
-  int before = 0;
-  int after = 0;
+void TLineBreaker::Adjustments(const TToken& token, int& before, int& after) {
+  before = 0;
+  after = 0;
   const TWord word = token.Word;
   switch (token.TokenType) {
     case ttWhiteSpace:
@@ -138,6 +138,12 @@ void TLineBreaker::ScoreToken(const TToken& token, int index, TIntList& scores) 
     }
   }
   after -= 8 * (token.RoundBracketLevel + token.SquareBracketLevel);
+}
+
+void TLineBreaker::ScoreToken(const TToken& token, int index, TIntList& scores) const {
+  int before = 0;
+  int after = 0;
+  Adjustments(token, before, after);
   // Entries outside the list (before the first token) are dropped by ChangeValue.
   scores.ChangeValue(index - 1, before);
   scores.ChangeValue(index, after);
@@ -160,35 +166,153 @@ bool TLineBreaker::CanBreakBefore(const TToken& token) const {
   return !token.InAsm && !token.FormatFlags.Intersects(FormatFlags);
 }
 
+void TLineBreaker::OnFileStart() {
+  TBufferedTokenProcessor::OnFileStart();
+  breaks_.clear();
+  nextBreak_ = 0;
+  expectedReturn_ = nullptr;
+}
+
+bool TLineBreaker::WillExamineReturnBefore(const TToken& next) {
+  // The same copy and the same tests as when the line break is handed on.
+  TokenPtr probe = NewReturnToken();
+  if (next.HasContext) probe->CopyContextFrom(next);
+  return IsEnabled && !probe->FormatFlags.Intersects(FormatFlags) &&
+         probe->TokenIndex >= ProcessFromIndex && IsTokenInContext(*probe) &&
+         !(probe->InAsm && !ProcessInAsm);
+}
+
+long long TLineBreaker::PeakColumn() const {
+  const long long f = FirstSolidIndex;
+  const long long w = static_cast<long long>(MaxLineLength) - f;
+  // Without a usable width the score is flat up to the maximum and falls after it.
+  return w > 0 ? f + (3 * w) / 4 : LLONG_MIN;
+}
+
+int TLineBreaker::BestBreak(int start, int count) {
+  const long long origin = columns_[static_cast<std::size_t>(start)];
+  const long long peak = PeakColumn();
+  Scores.Clear();
+  long long best = 0;
+  for (int j = 0; j < count; ++j) {
+    const auto k = static_cast<std::size_t>(start + j);
+    const long long column = columns_[k] - origin;
+    const int position = PositionScore(j, column);
+    // From here on the position score never rises, so no later place can tie the best
+    // one found when even the largest adjustments ahead leave it below.
+    if (j > 0 && j >= FirstSolidIndex && column >= peak &&
+        static_cast<long long>(position) + bestAhead_[k] < best)
+      break;
+    Scores.Add(position + adjust_[k]);
+    if (j == 0 || Scores.GetItem(j) >= best) best = Scores.GetItem(j);
+  }
+  return Scores.IndexOfMax();
+}
+
+const TToken* TLineBreaker::InsertReturnAt(int index) {
+  TokenPtr lineBreak = NewReturnToken();
+  lineBreak->XPosition = 0;
+  const TToken* inserted = lineBreak.get();
+  // The tokens in front are few and the rest of a long line behind is not: move those.
+  moving_.clear();
+  for (int i = 0; i < index && !Buffer.empty(); ++i) {
+    moving_.push_back(std::move(Buffer.front()));
+    Buffer.pop_front();
+  }
+  AddTokenToFrontOfBuffer(std::move(lineBreak));
+  while (!moving_.empty()) {
+    AddTokenToFrontOfBuffer(std::move(moving_.back()));
+    moving_.pop_back();
+  }
+  return inserted;
+}
+
+void TLineBreaker::PlanBreaks(int count, long long length) {
+  const auto n = static_cast<std::size_t>(count);
+  columns_.assign(n + 1, 0);
+  adjust_.assign(n, 0);
+  bestAhead_.assign(n + 1, INT_MIN);
+  nextSolid_.assign(n + 1, -1);
+  long long column = 0;
+  for (int j = 0; j < count; ++j) {
+    const TToken* t = BufferTokens(j);
+    const auto k = static_cast<std::size_t>(j);
+    columns_[k] = column;
+    column += static_cast<long long>(t->SourceCode.size());
+    int before = 0;
+    int after = 0;
+    Adjustments(*t, before, after);
+    adjust_[k] += after;
+    if (j > 0) adjust_[k - 1] += before;
+  }
+  columns_[n] = column;
+  for (int j = count - 1; j >= 0; --j) {
+    const auto k = static_cast<std::size_t>(j);
+    bestAhead_[k] = std::max(adjust_[k], bestAhead_[k + 1]);
+    nextSolid_[k] = BufferTokens(j)->TokenType != ttWhiteSpace ? j : nextSolid_[k + 1];
+  }
+
+  // Each rest is examined as the examination at its new line break would see it.
+  breaks_.clear();
+  nextBreak_ = 0;
+  lastReturnExamined_ = false;
+  int start = 0;
+  for (;;) {
+    const long long restLength = length - columns_[static_cast<std::size_t>(start)];
+    if (start > 0 && restLength < MaxLineLength) break;
+    const int restCount = count - start;
+    const int solid = nextSolid_[static_cast<std::size_t>(start)];
+    FirstSolidIndex = solid < 0 ? -1 : solid - start;
+    const int b = BestBreak(start, restCount);
+    if (b < FirstSolidIndex || b >= restCount - 1) break;
+    const int moved = start + b + 1;
+    const TToken* movedToken = BufferTokens(moved);
+    // The first line's columns are the positions it came with; a rest's are renumbered.
+    const long long movedColumn =
+        start == 0 ? movedToken->XPosition
+                   : columns_[static_cast<std::size_t>(moved)] -
+                         columns_[static_cast<std::size_t>(start)];
+    if (restLength - movedColumn <= 2 || !CanBreakBefore(*movedToken)) break;
+    breaks_.push_back(moved);
+    lastReturnExamined_ = WillExamineReturnBefore(*movedToken);
+    if (!lastReturnExamined_) break;
+    start = moved;
+  }
+  if (breaks_.empty()) return;
+
+  for (std::size_t i = 0; i < breaks_.size(); ++i)
+    FixPos(breaks_[i], i + 1 < breaks_.size() ? breaks_[i + 1] - 1 : count - 1);
+  nextBreak_ = 1;
+  const TToken* inserted = InsertReturnAt(breaks_[0]);
+  expectedReturn_ = breaks_.size() > 1 || lastReturnExamined_ ? inserted : nullptr;
+}
+
 TokenPtr TLineBreaker::OnProcessToken(TokenPtr token) {
+  if (expectedReturn_) {
+    const bool planned = token.get() == expectedReturn_;
+    expectedReturn_ = nullptr;
+    if (planned) {
+      // The rest after this line break was examined with the line: put in the next break.
+      if (nextBreak_ < breaks_.size()) {
+        const int offset = breaks_[nextBreak_] - breaks_[nextBreak_ - 1];
+        ++nextBreak_;
+        const TToken* inserted = InsertReturnAt(offset);
+        if (nextBreak_ < breaks_.size() || lastReturnExamined_) expectedReturn_ = inserted;
+      }
+      return token;
+    }
+    breaks_.clear();
+  }
+
   int n = 0;
   long long length = 0;
-  int firstSolid = -1;
   for (;; ++n) {  // ends at the end-of-file token at the latest
     const TToken* t = BufferTokens(n);
     if (t->TokenType == ttReturn || t->TokenType == ttEOF) break;
     length += static_cast<long long>(t->SourceCode.size());
-    if (firstSolid < 0 && t->TokenType != ttWhiteSpace) firstSolid = n;
   }
   if (length < MaxLineLength) return token;
-
-  FirstSolidIndex = firstSolid;
-  Scores.Clear();
-  long long column = 0;
-  for (int j = 0; j < n; ++j) {
-    Scores.Add(PositionScore(j, column));
-    column += static_cast<long long>(BufferTokens(j)->SourceCode.size());
-  }
-  for (int j = 0; j < n; ++j) ScoreToken(*BufferTokens(j), j, Scores);
-
-  const int b = Scores.IndexOfMax();
-  if (b >= firstSolid && b < n - 1) {
-    const TToken* moved = BufferTokens(b + 1);
-    if (length - moved->XPosition > 2 && CanBreakBefore(*moved)) {
-      InsertTokenInBuffer(b + 1, NewReturnToken());
-      FixPos(b + 1, n);
-    }
-  }
+  PlanBreaks(n, length);
   return token;
 }
 

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "engine/tokens/token.h"
+
+namespace plexor {
+
+// The look-ahead buffer of a buffered processor: a queue of owned tokens that is read by
+// index. A ring over a power-of-two array, so reading token i costs a mask and an add; the
+// chain reads its buffers millions of times per unit.
+class TTokenBuffer {
+ public:
+  TTokenBuffer() = default;
+  TTokenBuffer(const TTokenBuffer&) = delete;
+  TTokenBuffer& operator=(const TTokenBuffer&) = delete;
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  TokenPtr& operator[](std::size_t i) { return slots_[(head_ + i) & mask_]; }
+  const TokenPtr& operator[](std::size_t i) const { return slots_[(head_ + i) & mask_]; }
+  TokenPtr& front() { return slots_[head_]; }
+
+  void push_back(TokenPtr token) {
+    if (count_ == capacity_) Grow();
+    slots_[(head_ + count_) & mask_] = std::move(token);
+    ++count_;
+  }
+  void push_front(TokenPtr token) {
+    if (count_ == capacity_) Grow();
+    head_ = (head_ + capacity_ - 1) & mask_;
+    slots_[head_] = std::move(token);
+    ++count_;
+  }
+  // Takes the first token out.
+  TokenPtr pop_front() {
+    TokenPtr token = std::move(slots_[head_]);
+    head_ = (head_ + 1) & mask_;
+    --count_;
+    return token;
+  }
+  // Inserts before index (index <= size()).
+  void insert(std::size_t index, TokenPtr token);
+  // Removes and frees the token at index (index < size()).
+  void erase(std::size_t index);
+  void clear();
+
+ private:
+  void Grow();
+
+  std::unique_ptr<TokenPtr[]> slots_;
+  std::size_t capacity_ = 0;
+  std::size_t mask_ = 0;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace plexor
