@@ -6,7 +6,15 @@
 namespace plexor {
 
 void TCodeWriter::WriteOut(const std::string& text) {
-  if (text.size() == 1 && text[0] == '\0') return;
+  if (text.size() == 1 && text[0] == '\0') {
+    nulSkipped_ = true;
+    return;
+  }
+  // A skipped NUL token must not let its neighbours run together ("x\0y" is not "xy").
+  if (nulSkipped_ && !text.empty() && !OutputText.empty() &&
+      static_cast<unsigned char>(OutputText.back()) > ' ' && static_cast<unsigned char>(text[0]) > ' ')
+    OutputText += ' ';
+  nulSkipped_ = false;
   OutputText += text;
   Closed = false;
 }

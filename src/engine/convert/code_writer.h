@@ -33,11 +33,16 @@ class TCodeWriter {
   // Trims the trailing blanks and line breaks, appends the final line breaks and puts the
   // byte-order mark back in front.
   void BeforeWrite();
-  void Clear() { OutputText.clear(); }
+  void Clear() {
+    OutputText.clear();
+    nulSkipped_ = false;
+  }
   // Drops the gathered text without delivering it (after a failed conversion).
   void Discard();
   virtual void Close();
   virtual const char* ClassName() const { return "TCodeWriter"; }
+ private:
+  bool nulSkipped_ = false;  // the last token was a lone NUL, which is never written
 };
 
 }  // namespace plexor

@@ -57,11 +57,9 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// Fault in TCodeWriter::WriteOut (src/engine/convert/code_writer.cpp): a token that is a
-// lone NUL byte is dropped, so the tokens on either side of it run together and "x\0y"
-// comes back as the one identifier "xy". Dropping it should leave a space where the two
-// would join. Fixture: known-nul-joins-words.fuzz.
-TEST(Regressions, DISABLED_ALoneNulByteDoesNotJoinTheWordsBesideIt) {
+// The writer skips a token that is a lone NUL byte; the tokens on either side of it must not
+// run together ("x\0y" is not the one identifier "xy"). Fixture: known-nul-joins-words.fuzz.
+TEST(Regressions, ALoneNulByteDoesNotJoinTheWordsBesideIt) {
   const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-nul-joins-words.fuzz"));
   for (const bool obfuscate : {false, true}) {
     TSettings settings("");
@@ -93,6 +91,16 @@ TEST(Regressions, DISABLED_TheLineBreakAfterAnOpenStringStays) {
 TEST(Regressions, DISABLED_StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
   const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-stray-punctuation-joins-assign.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
+}
+
+// Fault in TextsWouldJoin (src/engine/processes/returns/line_break_process.cpp), which the
+// removal of line breaks in declarations (TNoReturnAfter, RemoveVarReturns) relies on: it
+// misses a stray "$" or "#" before a hex digit or a digit, so "end$" and "end" on the next
+// line come back as "end$end.", read as the number "$e" and the word "nd". Fixture:
+// known-stray-dollar-joins-next-line.fuzz.
+TEST(Regressions, DISABLED_AStrayDollarStaysApartFromTheWordOnTheNextLine) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-stray-dollar-joins-next-line.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
 }
 
 }  // namespace
