@@ -314,7 +314,7 @@ class TReferenceBreaker : public TLineBreaker {
     if (b >= firstSolid && b < n - 1) {
       const TToken* moved = BufferTokens(b + 1);
       if (length - moved->XPosition > 2 && !moved->InAsm &&
-          !moved->FormatFlags.Contains(eLineBreaking)) {
+          !moved->FormatFlags.Intersects(FormatFlags)) {
         InsertTokenInBuffer(b + 1, NewReturnToken());
         FixPos(b + 1, n);
       }
@@ -418,10 +418,11 @@ TEST(LineBreaker, ChoosesTheBreaksOfScoringEveryPlaceAfresh) {
                       << (i < actual.size() ? actual[i] : "the end");
         continue;
       }
-      for (const auto& line : actual) breaks += line.rfind(std::to_string(ttReturn) + " 0 ", 0) == 0;
+      const std::string newReturn = std::to_string(ttReturn) + " 0 ";
+      for (const auto& line : actual) breaks += line.rfind(newReturn, 0) == 0;
     }
   }
-  EXPECT_GT(breaks, 5000) << "the lines must be broken many times over";
+  EXPECT_GT(breaks, 20000) << "the lines must be broken many times over";
 }
 
 TEST(LineBreaker, MovedTokensCountFromColumnZero) {

@@ -203,8 +203,9 @@ int TLineBreaker::BestBreak(int start, int count) {
     if (j > 0 && j >= FirstSolidIndex && column >= peak &&
         static_cast<long long>(position) + bestAhead_[k] < best)
       break;
-    Scores.Add(position + adjust_[k]);
-    if (j == 0 || Scores.GetItem(j) >= best) best = Scores.GetItem(j);
+    const int score = position + adjust_[k];
+    Scores.Add(score);
+    if (j == 0 || score > best) best = score;
   }
   return Scores.IndexOfMax();
 }
@@ -284,7 +285,7 @@ void TLineBreaker::PlanBreaks(int count, long long length) {
     FixPos(breaks_[i], i + 1 < breaks_.size() ? breaks_[i + 1] - 1 : count - 1);
   nextBreak_ = 1;
   const TToken* inserted = InsertReturnAt(breaks_[0]);
-  expectedReturn_ = breaks_.size() > 1 || lastReturnExamined_ ? inserted : nullptr;
+  expectedReturn_ = (breaks_.size() > 1 || lastReturnExamined_) ? inserted : nullptr;
 }
 
 TokenPtr TLineBreaker::OnProcessToken(TokenPtr token) {
