@@ -7,8 +7,8 @@
 // The chain benchmarks also report their speed as a share of the tokeniser's, measured in
 // the same run.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -64,6 +64,13 @@ const TCorpus& Corpus() {
 // Bytes per second of the tokeniser in this run, for the chains' comparison.
 double tokeniserSpeed = 0;
 
+// The processor time of this thread, the clock Google Benchmark's rates use as well.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Times the loop body itself, so that the comparison uses the same clock for every stage.
 template <typename Body>
 void RunOverCorpus(benchmark::State& state, Body body, double* speed, bool compare) {
@@ -71,10 +78,10 @@ void RunOverCorpus(benchmark::State& state, Body body, double* speed, bool compa
   std::int64_t tokens = 0;
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     tokens = 0;
     for (const auto& unit : corpus.units) tokens += body(unit);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += ThreadSeconds() - start;
     benchmark::DoNotOptimize(tokens);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);

@@ -8,13 +8,15 @@
 #
 # Environment: PLEXOR_BIN (default build/src/cli/plexor), CORPUS (default
 # /usr/share/fpcsrc/3.2.2), SAMPLE (copy every SAMPLE-th source; default 1, all of them),
-# REPEAT (runs per N; default 3).
+# REPEAT (runs per N; default 3), WAIT_IDLE (before each run, wait up to a minute for the
+# machine to be at least this many per cent idle; default 0, no wait).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${PLEXOR_BIN:-build/src/cli/plexor}
 corpus=${CORPUS:-/usr/share/fpcsrc/3.2.2}
 sample=${SAMPLE:-1}
 repeat=${REPEAT:-3}
+wait_idle=${WAIT_IDLE:-0}
 cores=$(nproc)
 [[ -x $bin ]] || { echo "bench_jobs: no plexor binary at $bin (build first, or set PLEXOR_BIN)" >&2; exit 2; }
 [[ -d $corpus ]] || { echo "bench_jobs: no corpus at $corpus" >&2; exit 2; }
@@ -39,14 +41,25 @@ files=$(find "$work/src" -name '*.pas' | wc -l)
 bytes=$(find "$work/src" -name '*.pas' -print0 | du -cb --files0-from=- | tail -1 | cut -f1)
 echo "corpus: $files files, $((bytes / 1024 / 1024)) MB; $cores cores; best of $repeat runs"
 
-run() {  # N -> seconds, leaves the outputs and log
+idle() {  # per cent of the machine idle over one second
+  local a b c d e f g h t1 i1
+  read -r _ a b c d e f g h _ </proc/stat
+  t1=$((a + b + c + d + e + f + g + h)) i1=$d
+  sleep 1
+  read -r _ a b c d e f g h _ </proc/stat
+  echo $((100 * (d - i1) / (a + b + c + d + e + f + g + h - t1)))
+}
+
+run() {  # N -> "wall user+sys" in seconds, leaves the outputs and log
   find "$work/src" -name '*.out' -delete
-  local start end
-  start=$(date +%s.%N)
-  (cd "$work" && "$bin" -q -r --jobs "$1" --set Log.LogPlace=eLogSpecifiedDir \
-    --set "Log.SpecifiedDirectory=$work/log" src) 2>"$work/stderr" || true
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l
+  if ((wait_idle > 0)); then
+    for ((w = 0; w < 60; w++)); do (($(idle) >= wait_idle)) && break; done
+  fi
+  local TIMEFORMAT='%R %U %S' t
+  t=$({ time (cd "$work" && "$bin" -q -r --jobs "$1" --set Log.LogPlace=eLogSpecifiedDir \
+    --set "Log.SpecifiedDirectory=$work/log" src 2>"$work/stderr" || true); } 2>&1)
+  read -r wall user sys <<<"$t"
+  echo "$wall $(echo "$user + $sys" | bc -l)"
 }
 
 digest() {  # every output file and the log after its first line
@@ -54,14 +67,14 @@ digest() {  # every output file and the log after its first line
     sha256sum | cut -d' ' -f1
 }
 
-printf '%6s %10s %9s %9s %s\n' jobs seconds speedup target result
+printf '%6s %9s %10s %9s %9s %s\n' jobs seconds cpu-seconds speedup target result
 base=""
 reference=""
 for n in "${jobs[@]}"; do
-  best=""
+  best="" cpu=""
   for ((r = 0; r < repeat; r++)); do
-    t=$(run "$n")
-    if [[ -z $best ]] || (($(echo "$t < $best" | bc -l))); then best=$t; fi
+    read -r t c <<<"$(run "$n")"
+    if [[ -z $best ]] || (($(echo "$t < $best" | bc -l))); then best=$t cpu=$c; fi
   done
   d=$(digest)
   [[ -n $reference ]] || reference=$d
@@ -71,5 +84,5 @@ for n in "${jobs[@]}"; do
   m=$((n < cores ? n : cores))
   target=$(echo "0.7 * $m" | bc -l)
   ok=$( (($(echo "$speedup >= $target" | bc -l))) && echo met || echo "NOT MET")
-  printf '%6s %10.2f %8.2fx %8.2fx %s, %s\n' "$n" "$best" "$speedup" "$target" "$ok" "$same"
+  printf '%6s %9.2f %10.2f %8.2fx %8.2fx %s, %s\n' "$n" "$best" "$cpu" "$speedup" "$target" "$ok" "$same"
 done

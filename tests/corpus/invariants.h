@@ -117,6 +117,12 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
   // Control characters read as tokens of their own; the writer trims them from the end of
   // the text, which they may reach when the comments after them are removed.
   while (!solids.empty() && WithoutWhiteSpace(solids.back()).empty()) solids.pop_back();
+  // A lone NUL byte at the very start is dropped, and a byte-order mark after it then opens
+  // the result, where the reader sets it aside.
+  if (!solids.empty() && solids.front().rfind("\xEF\xBB\xBF", 0) == 0) {
+    solids.front().erase(0, 3);
+    if (solids.front().empty()) solids.erase(solids.begin());
+  }
   solids.emplace_back("<comments>");
   solids.insert(solids.end(), comments.begin(), comments.end());
   return solids;
@@ -207,25 +213,30 @@ inline bool IsOpenString(const TToken& t) {
 // fuzzer and the corpus suite go on finding other faults; a strict check tolerates none.
 enum class TKnownFault {
   None,
-  // The writer drops tokens that are a lone NUL byte and joins their neighbours: nothing
-  // about the result's tokens is checked.
-  LoneNul,
   // Clarify's line-break removal joins an unclosed string with the next line: the tokens
   // are not compared.
   OpenString,
-  // Obfuscation's white-space removal joins stray punctuation with the token after it: the
-  // tokens are not compared.
+  // Removing a blank or a line break after stray punctuation can join it with the token
+  // after it ("#" and ":=", "$" and "end"): the tokens are not compared.
   StrayPunctuation,
+  // Obfuscation removes the line break between a symbol and a "//" control comment after
+  // it, and "-" and "//" then read as one run of punctuation: the tokens are not compared.
+  SymbolBeforeControlComment,
 };
 
 inline TKnownFault KnownFaultIn(const std::vector<TokenPtr>& sourceTokens, const TAllowance& a) {
   auto any = [&](auto pred) {
     return std::any_of(sourceTokens.begin(), sourceTokens.end(), [&](const TokenPtr& t) { return pred(*t); });
   };
-  if (any(IsLoneNul)) return TKnownFault::LoneNul;
   if (!a.obfuscate && any(IsOpenString)) return TKnownFault::OpenString;
-  if (a.obfuscate && any([](const TToken& t) { return t.TokenType == ttPunctuation; }))
+  if (any([](const TToken& t) {
+        return t.TokenType == ttPunctuation || t.SourceCode == "$" || t.SourceCode == "#";
+      }))
     return TKnownFault::StrayPunctuation;
+  if (a.obfuscate && any([](const TToken& t) {
+        return t.TokenType == ttComment && t.CommentStyle == eDoubleSlash && IsKeptComment(t.SourceCode);
+      }))
+    return TKnownFault::SymbolBeforeControlComment;
   return TKnownFault::None;
 }
 
@@ -236,7 +247,6 @@ inline std::string Check(const std::vector<TokenPtr>& sourceTokens, const std::s
                          TSettings& settings, TLog& log, bool strict = false) {
   const TAllowance a = TAllowance::For(settings);
   const TKnownFault fault = strict ? TKnownFault::None : KnownFaultIn(sourceTokens, a);
-  if (fault == TKnownFault::LoneNul) return {};
   const auto after = ContextTokens(result, settings, log);
   std::string problem;
   if (fault == TKnownFault::None)

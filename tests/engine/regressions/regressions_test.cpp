@@ -103,5 +103,16 @@ TEST(Regressions, DISABLED_AStrayDollarStaysApartFromTheWordOnTheNextLine) {
   EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
 }
 
+// Fault in the obfuscation processes that remove line breaks and blanks (TLineUnbreaker and
+// TWhiteSpaceEater2, src/engine/processes/obfuscate/): the line break between "-" and a
+// "//kiv:" control comment on the next line goes, and "a-//kiv:..." reads back as the
+// punctuation "-//" followed by code, so a second pass formats the comment's words. Where
+// the two would read as one token (TokensWouldJoin), a blank must stay. Fixture:
+// known-operator-joins-control-comment.fuzz.
+TEST(Regressions, DISABLED_AnOperatorStaysApartFromTheControlCommentAfterIt) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-operator-joins-control-comment.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
+}
+
 }  // namespace
 }  // namespace plexor
