@@ -22,6 +22,7 @@ TokenPtr TTabToSpace::OnProcessToken(TokenPtr token) {
     spaces_.assign(spacesPerTab_ > 0 ? static_cast<std::size_t>(spacesPerTab_) : 0, ' ');
     haveSpaces_ = true;
   }
+  if (token->SourceCode.find('\t') == std::string::npos) return token;
   const bool hadText = !token->SourceCode.empty();
   token->SourceCode = ReplaceAll(token->SourceCode, "\t", spaces_);
   // With no spaces per tab a blank of tabs alone would vanish and let its neighbours touch.

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/token.h"
 
 namespace plexor {
 
@@ -11,6 +12,10 @@ void TSpecificWordCaps::OnRunStart() {
   TTokenProcessor::OnRunStart();
   ChangeCount = 0;
   LastChange.clear();
+  Lookup.clear();
+  if (!Settings) return;
+  for (const auto& entry : Settings->SpecificWordCaps().Words)
+    if (!entry.empty()) Lookup[AsciiLowerCase(entry)] = entry;
 }
 
 void TSpecificWordCaps::FinalSummary() {
@@ -37,12 +42,13 @@ bool TSpecificWordCaps::Excluded(const TToken& token) const {
 }
 
 TokenPtr TSpecificWordCaps::OnProcessToken(TokenPtr token) {
-  const TSetAnyWordCaps& words = Settings->SpecificWordCaps();
-  if (Excluded(*token) || !words.HasWord(token->SourceCode)) return token;
-  std::string fixed = words.FixWord(token->SourceCode);
+  if (token->SourceCode.empty() || Excluded(*token)) return token;
+  const auto found = Lookup.find(AsciiLowerCase(token->SourceCode));
+  if (found == Lookup.end()) return token;
+  const std::string& fixed = found->second;
   if (fixed != token->SourceCode) {
     LastChange = token->SourceCode + " - " + fixed;
-    token->SourceCode = std::move(fixed);
+    token->SourceCode = fixed;
     ++ChangeCount;
   }
   return token;

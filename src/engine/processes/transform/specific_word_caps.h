@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 
 #include "engine/framework/token_processor.h"
 
@@ -21,6 +22,11 @@ class TSpecificWordCaps : public TTokenProcessor {
   const char* ClassName() const override { return "TSpecificWordCaps"; }
 
   bool Excluded(const TToken& token) const;
+
+ private:
+  // Lower-cased word to its listed spelling (the last of equal words wins), built at run start
+  // from the settings so each token costs one look-up rather than a scan of the list.
+  std::unordered_map<std::string, std::string> Lookup;
 };
 
 }  // namespace plexor

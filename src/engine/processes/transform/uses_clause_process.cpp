@@ -35,6 +35,8 @@ bool TUsesClauseProcess::IsTokenInContext(const TToken& token) {
 }
 
 TokenPtr TUsesClauseProcess::ProcessToken(TokenPtr token) {
+  // The tracking below only serves the process's own work.
+  if (!IsEnabled) return token;
   token = TBufferedTokenProcessor::ProcessToken(std::move(token));
   if (token && token->IsSolid()) {
     lastSolidType_ = token->TokenType;
