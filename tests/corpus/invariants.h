@@ -192,51 +192,15 @@ inline std::vector<TokenPtr> SourceTokens(const std::string& source, TSettings& 
   return ContextTokens(TrimmedEnd(source), settings, log);
 }
 
-// A string literal whose last quoted piece is never closed: it runs to the end of its line.
-inline bool IsOpenString(const TToken& t) {
-  if (t.TokenType != ttLiteralString) return false;
-  bool inside = false;
-  const std::string& s = t.SourceCode;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\'') continue;
-    if (inside && i + 1 < s.size() && s[i + 1] == '\'') {
-      ++i;
-      continue;
-    }
-    inside = !inside;
-  }
-  return inside;
-}
-
 // Known faults of the engine, each with a disabled test in tests/engine/regressions that
 // names it. Until they are mended, sources that can meet them are held to less, so that the
 // fuzzer and the corpus suite go on finding other faults; a strict check tolerates none.
 enum class TKnownFault {
   None,
-  // Clarify's line-break removal joins an unclosed string with the next line: the tokens
-  // are not compared.
-  OpenString,
-  // Removing a blank or a line break after stray punctuation can join it with the token
-  // after it ("#" and ":=", "$" and "end"): the tokens are not compared.
-  StrayPunctuation,
-  // Obfuscation removes the line break between a symbol and a "//" control comment after
-  // it, and "-" and "//" then read as one run of punctuation: the tokens are not compared.
-  SymbolBeforeControlComment,
 };
 
-inline TKnownFault KnownFaultIn(const std::vector<TokenPtr>& sourceTokens, const TAllowance& a) {
-  auto any = [&](auto pred) {
-    return std::any_of(sourceTokens.begin(), sourceTokens.end(), [&](const TokenPtr& t) { return pred(*t); });
-  };
-  if (!a.obfuscate && any(IsOpenString)) return TKnownFault::OpenString;
-  if (any([](const TToken& t) {
-        return t.TokenType == ttPunctuation || t.SourceCode == "$" || t.SourceCode == "#";
-      }))
-    return TKnownFault::StrayPunctuation;
-  if (a.obfuscate && any([](const TToken& t) {
-        return t.TokenType == ttComment && t.CommentStyle == eDoubleSlash && IsKeptComment(t.SourceCode);
-      }))
-    return TKnownFault::SymbolBeforeControlComment;
+inline TKnownFault KnownFaultIn(const std::vector<TokenPtr>& /*sourceTokens*/,
+                                const TAllowance& /*a*/) {
   return TKnownFault::None;
 }
 

@@ -1,7 +1,7 @@
 // The fuzzer's findings, kept as fixtures (tests/fixtures/regressions/*.fuzz: a header of
 // settings bytes, then the source) and replayed in both modes with every check the fuzzer
-// makes. Fixtures named "known-..." hold faults not yet mended; each has its own disabled
-// test below that names the fault.
+// makes. Fixtures named "known-..." hold faults not yet mended; the tests below name the
+// faults once found.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -77,9 +77,9 @@ TEST(Regressions, ALoneNulByteDoesNotJoinTheWordsBesideIt) {
 // removing the line break after it lets it pair with a quote of the next line ("'abc"
 // then "+ 'def';" comes back as "'abc + 'def';", a string "'abc + '" and then "def").
 // The line break after an open string must stay, as the obfuscation processes keep it.
-// Fixture: known-open-string-joins-next-line.fuzz.
-TEST(Regressions, DISABLED_TheLineBreakAfterAnOpenStringStays) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-open-string-joins-next-line.fuzz"));
+// Fixture: open-string-joins-next-line.fuzz.
+TEST(Regressions, TheLineBreakAfterAnOpenStringStays) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "open-string-joins-next-line.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
 }
 
@@ -87,9 +87,9 @@ TEST(Regressions, DISABLED_TheLineBreakAfterAnOpenStringStays) {
 // blank between stray punctuation and an assignment is removed, and "#" then ":=" read back
 // as the single token "#:=". NeedSpaceBetween lets no space stand next to ttAssign; where
 // the two texts would read as one token, the blank must stay (TokensWouldJoin). Fixture:
-// known-stray-punctuation-joins-assign.fuzz.
-TEST(Regressions, DISABLED_StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-stray-punctuation-joins-assign.fuzz"));
+// stray-punctuation-joins-assign.fuzz.
+TEST(Regressions, StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "stray-punctuation-joins-assign.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
 }
 
@@ -97,9 +97,9 @@ TEST(Regressions, DISABLED_StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
 // removal of line breaks in declarations (TNoReturnAfter, RemoveVarReturns) relies on: it
 // misses a stray "$" or "#" before a hex digit or a digit, so "end$" and "end" on the next
 // line come back as "end$end.", read as the number "$e" and the word "nd". Fixture:
-// known-stray-dollar-joins-next-line.fuzz.
-TEST(Regressions, DISABLED_AStrayDollarStaysApartFromTheWordOnTheNextLine) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-stray-dollar-joins-next-line.fuzz"));
+// stray-dollar-joins-next-line.fuzz.
+TEST(Regressions, AStrayDollarStaysApartFromTheWordOnTheNextLine) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "stray-dollar-joins-next-line.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
 }
 
@@ -108,9 +108,9 @@ TEST(Regressions, DISABLED_AStrayDollarStaysApartFromTheWordOnTheNextLine) {
 // "//kiv:" control comment on the next line goes, and "a-//kiv:..." reads back as the
 // punctuation "-//" followed by code, so a second pass formats the comment's words. Where
 // the two would read as one token (TokensWouldJoin), a blank must stay. Fixture:
-// known-operator-joins-control-comment.fuzz.
-TEST(Regressions, DISABLED_AnOperatorStaysApartFromTheControlCommentAfterIt) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-operator-joins-control-comment.fuzz"));
+// operator-joins-control-comment.fuzz.
+TEST(Regressions, AnOperatorStaysApartFromTheControlCommentAfterIt) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "operator-joins-control-comment.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
 }
 

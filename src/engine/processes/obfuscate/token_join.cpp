@@ -33,6 +33,19 @@ bool IsSingleCharToken(unsigned char c) {
   }
 }
 
+// True for a token the tokeniser reads as a run of punctuation (an operator such as "+" or
+// "<>", a stray "#" or "}"): such a run takes in the punctuation that follows it.
+bool IsPunctuationRun(TTokenType type, unsigned char first) {
+  if (type == ttLiteralString || type == ttComment || type == ttNumber) return false;
+  if (!IsPunctuationByte(first) || IsSingleCharToken(first)) return false;
+  switch (first) {
+    case '\'': case '$': case '_': case '{':
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType afterType,
@@ -46,8 +59,8 @@ bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType 
   // A "//" comment runs to the end of its line: nothing may follow it on the line.
   if (beforeType == ttComment) return before.size() >= 2 && before.substr(0, 2) == "//";
   if (afterType == ttComment) {
-    // Only a comment opened by "/" could be drawn into a preceding "/".
-    return b == '/' && a == '/';
+    // Only a comment opened by "/" could be drawn into a preceding "/" or punctuation run.
+    return a == '/' && (b == '/' || (IsPunctuationRun(beforeType, first) && b != '='));
   }
   if (IsWordByte(b) && IsWordByte(a)) return true;
   if (beforeType == ttNumber && (a == '.' || ((b == 'e' || b == 'E') && a == '-'))) return true;
@@ -58,8 +71,7 @@ bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType 
   if (b == '(' && a == '*') return true;
   if (b == '/' && a == '/') return true;
   // A run of punctuation goes on until a character that starts its own token, or after "=".
-  if (IsPunctuationByte(first) && !IsSingleCharToken(first) && !StartsOwnToken(first) &&
-      b != '=' && IsPunctuationByte(a) && !StartsOwnToken(a))
+  if (IsPunctuationRun(beforeType, first) && b != '=' && IsPunctuationByte(a) && !StartsOwnToken(a))
     return true;
   return false;
 }

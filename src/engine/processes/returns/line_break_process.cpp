@@ -22,11 +22,17 @@ bool TextsWouldJoin(std::string_view left, std::string_view right) {
   const unsigned char r = static_cast<unsigned char>(right.front());
   if (IsNameByte(l) && IsNameByte(r)) return true;
   if (IsDigitByte(l) && r == '.') return true;
+  // A stray "$" takes in hex digits and dots; a stray "#" takes in digits or "$".
+  if (l == '$' && (IsNameByte(r) || r == '.')) return true;
+  if (l == '#' && (IsDigitByte(r) || r == '$')) return true;
   // String pieces ('a' #13 'b') read as one literal.
-  if ((l == '\'' || first == '#') && (r == '\'' || r == '#')) return true;
-  // A run of symbols such as "+", "<>" or a stray "}" takes in the symbols that follow it.
-  if (IsSymbolByte(first) && !OneOf(first, ";,()[].:^@'\"#${") && l != '=' && IsSymbolByte(r) &&
-      !OneOf(r, "\"#$'([{"))
+  const unsigned char second = left.size() > 1 ? static_cast<unsigned char>(left[1]) : 0;
+  const bool hashPiece = first == '#' && (IsDigitByte(second) || second == '$');
+  if ((l == '\'' || hashPiece) && (r == '\'' || r == '#')) return true;
+  // A run of symbols such as "+", "<>" or a stray "#" or "}" takes in the symbols that
+  // follow it.
+  if (IsSymbolByte(first) && !OneOf(first, ";,()[].:^@'${") && !hashPiece && l != '=' &&
+      IsSymbolByte(r) && !OneOf(r, "\"#$'([{"))
     return true;
   // Pairs that read as one token or open a comment.
   static constexpr std::string_view pairs[] = {":=", "(*", "//", "..", "(.", ".)", "@@"};

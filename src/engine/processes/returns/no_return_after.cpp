@@ -1,5 +1,6 @@
 #include "engine/processes/returns/no_return_after.h"
 
+#include "engine/processes/obfuscate/token_join.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -21,6 +22,7 @@ void TNoReturnAfter::OnFileStart() {
   LastType = ttUnknown;
   LastWord = wUnknown;
   LastIsSlashComment = false;
+  OpenString = false;
 }
 
 TokenPtr TNoReturnAfter::ProcessToken(TokenPtr token) {
@@ -31,6 +33,10 @@ TokenPtr TNoReturnAfter::ProcessToken(TokenPtr token) {
     LastWord = token->Word;
     LastIsSlashComment = token->TokenType == ttComment && token->CommentStyle == eDoubleSlash;
   }
+  if (token && token->TokenType == ttReturn)
+    OpenString = false;
+  else if (token && token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
+    OpenString = true;
   return TLineBreakProcess::ProcessToken(std::move(token));
 }
 
@@ -72,6 +78,7 @@ bool TNoReturnAfter::NeedsNoReturn(const TToken& t) {
 }
 
 TokenPtr TNoReturnAfter::OnProcessToken(TokenPtr token) {
+  if (OpenString) return token;
   // Blanks stay, line breaks go, up to the next token that is neither.
   bool removed = false;
   int i = 0;

@@ -26,6 +26,8 @@ class TNoReturnAfter : public TLineBreakProcess {
   TTokenType LastType = ttUnknown;
   TWord LastWord = wUnknown;
   bool LastIsSlashComment = false;
+  // A quote left open on this line ends at the line break, which must stay.
+  bool OpenString = false;
 
   bool RemoveBadReturns = true;
   bool RemoveExpressionReturns = false;

@@ -1,5 +1,6 @@
 #include "engine/processes/returns/no_return_before.h"
 
+#include "engine/processes/obfuscate/token_join.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -10,6 +11,7 @@ void TNoReturnBefore::OnFileStart() {
   TLineBreakProcess::OnFileStart();
   CommentFlag = true;
   LastText.clear();
+  OpenString = false;
 }
 
 TokenPtr TNoReturnBefore::ProcessToken(TokenPtr token) {
@@ -20,6 +22,10 @@ TokenPtr TNoReturnBefore::ProcessToken(TokenPtr token) {
     else if (token->TokenType != ttReturn)
       CommentFlag = true;
     if (!token->SourceCode.empty()) LastText = token->SourceCode;
+    if (token->TokenType == ttReturn)
+      OpenString = false;
+    else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
+      OpenString = true;
   }
   return token;
 }
@@ -39,6 +45,7 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
 }
 
 TokenPtr TNoReturnBefore::OnProcessToken(TokenPtr token) {
+  if (OpenString) return token;
   if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return token;
   if (TextsWouldJoin(LastText, BufferTokens(0)->SourceCode)) {
     // The neighbours would read as one token: one space stays.
