@@ -12,27 +12,16 @@ void TTokenBuffer::Grow() {
   head_ = 0;
 }
 
-// Both move whichever side of index is shorter, as a deque does.
 void TTokenBuffer::insert(std::size_t index, TokenPtr token) {
   if (count_ == capacity_) Grow();
   ++count_;
-  if (index < count_ / 2) {
-    head_ = (head_ + capacity_ - 1) & mask_;
-    for (std::size_t i = 0; i < index; ++i) (*this)[i] = std::move((*this)[i + 1]);
-  } else {
-    for (std::size_t i = count_ - 1; i > index; --i) (*this)[i] = std::move((*this)[i - 1]);
-  }
+  for (std::size_t i = count_ - 1; i > index; --i) (*this)[i] = std::move((*this)[i - 1]);
   (*this)[index] = std::move(token);
 }
 
 void TTokenBuffer::erase(std::size_t index) {
   TokenPtr gone = std::move((*this)[index]);
-  if (index < count_ / 2) {
-    for (std::size_t i = index; i > 0; --i) (*this)[i] = std::move((*this)[i - 1]);
-    head_ = (head_ + 1) & mask_;
-  } else {
-    for (std::size_t i = index; i + 1 < count_; ++i) (*this)[i] = std::move((*this)[i + 1]);
-  }
+  for (std::size_t i = index; i + 1 < count_; ++i) (*this)[i] = std::move((*this)[i + 1]);
   --count_;
 }
 
