@@ -1,38 +1,12 @@
 #pragma once
 // Settings that keep the other families of the chain out of a case, so that it shows only
 // what the return and blank-line processes do.
-#include "engine/settings/settings.h"
+#include "support/isolated_settings.h"
 
 namespace plexor::test {
 
-// Every return and blank-line key off (the block styles leave everything alone), and the
-// spacing, line breaking, capitalisation, indentation, alignment and warnings off too.
-inline void NoReturnRules(TSettings& s) {
-  auto& r = s.Returns();
-  r.RebreakLines = false;
-  r.RemoveBadReturns = false;
-  r.AddGoodReturns = false;
-  r.RemoveExpressionReturns = false;
-  r.RemoveVarReturns = false;
-  r.NoReturnsInProperty = false;
-  r.RemoveProcedureDefReturns = false;
-  r.RemoveReturns = false;
-  r.RemoveVarBlankLines = false;
-  r.RemoveProcHeaderBlankLines = false;
-  r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eLeave;
-  r.ReturnChars = rcLeaveAsIs;
-  auto& sp = s.Spaces();
-  sp.TabsToSpaces = false;
-  sp.SpacesToTabs = false;
-  sp.FixSpacing = false;
-  s.Capitalisation().Enabled = false;
-  s.SpecificWordCaps().Enabled = false;
-  s.Replace().Enabled = false;
-  auto& i = s.Indent();
-  i.IndentProcedures = i.IndentGlobals = i.IndentClasses = false;
-  auto& a = s.Align();
-  a.AlignAssign = a.AlignConst = a.AlignTypedef = a.AlignVars = false;
-  s.Clarify().Warnings = false;
-}
+// Every return and blank-line key off, and every other family off too; cases switch on what
+// they show.
+inline void NoReturnRules(TSettings& s) { EveryClarifyKeyOff(s); }
 
 }  // namespace plexor::test

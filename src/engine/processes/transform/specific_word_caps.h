@@ -6,7 +6,7 @@
 
 namespace plexor {
 
-// Gives the words of the SpecificWordCaps list the exact capitalisation of the list.
+// Gives every word on the user's word list the exact letter case the list spells it with.
 class TSpecificWordCaps : public TTokenProcessor {
  public:
   TSpecificWordCaps();
