@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -17,25 +18,9 @@ namespace {
 
 const char* const CorpusRoot = "/usr/share/fpcsrc/3.2.2";
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (std::filesystem::recursive_directory_iterator it(CorpusRoot, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string ext = it->path().extension().string();
-    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 // What is wrong with the context's stream for this source; empty when nothing is.
 std::string CheckFile(const std::string& source, TSettings& settings) {

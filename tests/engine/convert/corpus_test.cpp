@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/convert/string_converter.h"
+#include "support/corpus_files.h"
 #include "support/format.h"
 #include "support/pipeline_harness.h"
 
@@ -25,28 +26,13 @@ namespace fs = std::filesystem;
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 const std::string kAllOff = std::string(PLEXOR_FIXTURES) + "/convert/all_optional_off.reg";
 
-// The largest files first, so that no thread is left with a big one at the end.
 std::vector<std::string> CorpusFiles() {
-  std::vector<std::pair<std::uintmax_t, std::string>> sized;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(kCorpus, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string ext = it->path().extension().string();
-    if (it->is_regular_file() && (ext == ".pas" || ext == ".pp"))
-      sized.emplace_back(it->file_size(), it->path().string());
-  }
-  std::sort(sized.begin(), sized.end(), std::greater<>());
   std::vector<std::string> files;
-  for (auto& f : sized) files.push_back(std::move(f.second));
+  for (const auto& f : plexor::test::FreePascalSourceFiles()) files.push_back(f.string());
   return files;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string ReadFile(const std::string& path) { return plexor::test::ReadWholeFile(path); }
 
 // Runs check over every corpus file on several threads, each with its own converter and
 // settings; collects the files check complains about. Units beyond the writer's token

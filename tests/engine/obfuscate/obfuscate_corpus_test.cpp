@@ -20,6 +20,7 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/obfuscate/unit_run.h"
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -27,28 +28,9 @@ namespace {
 
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
-// Largest first, so that the few very large files do not start last and hold up the pass.
-std::vector<std::filesystem::path> CorpusFiles() {
-  namespace fs = std::filesystem;
-  std::vector<std::pair<std::uintmax_t, fs::path>> found;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto ext = it->path().extension();
-    if (ext == ".pas" || ext == ".pp") found.emplace_back(it->file_size(ec), it->path());
-  }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first > b.first : a.second < b.second;
-  });
-  std::vector<fs::path> files;
-  for (auto& f : found) files.push_back(std::move(f.second));
-  return files;
-}
+std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 bool IsKeptComment(const std::string& s) {
   return s.compare(0, 2, "{$") == 0 || s.compare(0, 3, "(*$") == 0 ||

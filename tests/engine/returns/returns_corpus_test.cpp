@@ -31,6 +31,7 @@
 #include "engine/processes/returns/return_after.h"
 #include "engine/processes/returns/return_before.h"
 #include "engine/returns/returns_settings.h"
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -38,23 +39,9 @@ namespace {
 
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto ext = it->path().extension();
-    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 // What must survive: solid tokens in lower case, comments without their white space.
 std::vector<std::string> Substance(const std::string& text, TSettings& settings, TLog* log) {

@@ -16,6 +16,7 @@
 #include "engine/settings/settings.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -24,26 +25,16 @@ namespace {
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
 std::vector<std::filesystem::path> CorpusFiles() {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto ext = it->path().extension();
-    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
-  }
+  auto files = FreePascalSourceFiles(kCorpus);
   if (const char* only = std::getenv("PLEXOR_CORPUS_ONLY")) {
-    std::erase_if(files,
-                  [&](const fs::path& p) { return p.string().find(only) == std::string::npos; });
+    std::erase_if(files, [&](const std::filesystem::path& p) {
+      return p.string().find(only) == std::string::npos;
+    });
   }
-  std::sort(files.begin(), files.end());
   return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 std::vector<std::string> SolidTexts(TTokeniser& tokeniser, TStringReader& reader,
                                     const std::string& text) {

@@ -14,6 +14,7 @@
 #include "engine/settings/settings.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor {
@@ -21,23 +22,9 @@ namespace {
 
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
-std::vector<std::filesystem::path> CorpusFiles() {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto ext = it->path().extension();
-    if (ext == ".pas" || ext == ".pp") files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+std::vector<std::filesystem::path> CorpusFiles() { return plexor::test::FreePascalSourceFiles(); }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const std::filesystem::path& path) { return plexor::test::ReadWholeFile(path); }
 
 // Every Free Pascal source comes back byte for byte from its tokens.
 TEST(TokeniserCorpus, JoiningTheTokensGivesEveryFileBack) {
