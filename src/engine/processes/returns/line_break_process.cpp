@@ -42,12 +42,12 @@ bool TextsWouldJoin(std::string_view left, std::string_view right) {
 }
 
 bool TLineBreakProcess::Clarifying() {
-  Assert(Settings != nullptr, std::string("No settings in ") + ClassName());
+  if (!Settings) throw EngineError(std::string("No settings in ") + ClassName());  // text only on failure
   return !Settings->Obfuscate().Enabled;
 }
 
 TSetReturns& TLineBreakProcess::ReturnsSettings() {
-  Assert(Settings != nullptr, std::string("No settings in ") + ClassName());
+  if (!Settings) throw EngineError(std::string("No settings in ") + ClassName());  // text only on failure
   return Settings->Returns();
 }
 
