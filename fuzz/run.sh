@@ -2,12 +2,20 @@
 # Builds the fuzzer with clang in build-fuzz (configured once) and runs it from the committed
 # seed corpus for a bounded time.
 #   fuzz/run.sh [SECONDS]           default 60
+#   fuzz/run.sh --fixed [RUNS]      a reproducible run for the test suite: a fixed seed and a
+#                                   fixed number of inputs (default 6000), from the seeds alone
 #   PLEXOR_FUZZ_FLAGS="-fork=4"     further libFuzzer flags, e.g. several workers
 # New inputs go to build-fuzz/corpus, findings to build-fuzz/findings; a finding makes the
 # script fail. Exits 77 (skipped) when clang or its fuzzer runtime is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
+fixed=0
+if [[ ${1:-} == --fixed ]]; then
+  fixed=1
+  runs=${2:-6000}
+else
+  seconds=${1:-60}
+fi
 build=${PLEXOR_FUZZ_BUILD_DIR:-build-fuzz}
 if ! command -v clang++ >/dev/null; then
   echo "fuzz/run.sh: clang++ is not installed; skipped" >&2
@@ -20,6 +28,15 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
 fi
 cmake --build "$build" -j "$(nproc)" >/dev/null
 mkdir -p "$build/corpus" "$build/findings"
+if ((fixed)); then
+  # New inputs go to a fresh folder, so every run sees the same seeds and makes the same moves.
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  "$build/fuzz_engine" -seed=1 -runs="$runs" -max_len=4096 -timeout=25 \
+    -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$build/findings/" \
+    -print_final_stats=1 -error_exitcode=1 "$scratch" fuzz/corpus
+  exit
+fi
 # shellcheck disable=SC2086
 exec "$build/fuzz_engine" -max_total_time="$seconds" -max_len=4096 -timeout=25 \
   -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$build/findings/" \

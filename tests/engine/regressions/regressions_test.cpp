@@ -114,5 +114,13 @@ TEST(Regressions, AnOperatorStaysApartFromTheControlCommentAfterIt) {
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
 }
 
+// Not mended yet: an unclosed string in clarify mode still reaches the next line's text
+// through a line-break removal that does not track open strings (the block styles' removal
+// after end/else/":" is the likely one). Fixture: known-open-string-joins-next-line-2.fuzz.
+TEST(Regressions, DISABLED_AnOpenStringNeverReachesTheNextLine) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-open-string-joins-next-line-2.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory()));
+}
+
 }  // namespace
 }  // namespace plexor
