@@ -39,6 +39,7 @@ void TTokenContext::OnFileStart() {
   InUsesFileName = false;
   InProperty = false;
   CaseLevels.Clear();
+  OpenStringOnLine = false;
 }
 
 void TTokenContext::ResetState() {
@@ -92,6 +93,7 @@ TokenPtr TTokenContext::ProcessToken(TokenPtr token) {
   CheckCaseLevel(t);
   CheckRecordCount(t);
   SetContextOnToken(t);
+  CheckOpenString(t);
   CheckProcedureSectionAfterToken(t);
   CheckOperand(t);
   CheckNestingLevel(t);
@@ -409,6 +411,17 @@ void TTokenContext::SetContextOnToken(TToken& token) {
   token.RecordCaseCount = RecordCaseCount;
   token.HasContext = true;
   token.TokenIndex = TokenCount;
+}
+
+// Removing the line break after an unclosed string would let the string run on into the
+// next line, so that line break is switched off for every process that removes them.
+void TTokenContext::CheckOpenString(TToken& token) {
+  if (token.TokenType == ttReturn) {
+    if (OpenStringOnLine) token.FormatFlags.Include(eRemoveReturn);
+    OpenStringOnLine = false;
+  } else if (token.TokenType == ttLiteralString && IsOpenString(token.SourceCode)) {
+    OpenStringOnLine = true;
+  }
 }
 
 void TTokenContext::CheckProcedureSectionAfterToken(const TToken& token) {

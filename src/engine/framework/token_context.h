@@ -49,6 +49,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   bool InAsm = false;
   bool InProperty = false;
   bool InExports = false;
+  bool OpenStringOnLine = false;  // an unclosed string stands earlier on this line
   TFormatFlags FormatFlags;
   bool IsClassMethod = false;
   bool InImplicitBlock = false;
@@ -69,6 +70,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   void CheckCaseLevel(const TToken& token);
   void CheckRecordCount(const TToken& token);
   void SetContextOnToken(TToken& token);
+  void CheckOpenString(TToken& token);
   void CheckProcedureSectionAfterToken(const TToken& token);
   void CheckOperand(const TToken& token);
   void CheckNestingLevel(const TToken& token);

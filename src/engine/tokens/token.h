@@ -83,6 +83,16 @@ class TToken {
 
 using TokenPtr = std::unique_ptr<TToken>;
 
+// True for a string literal whose last quoted piece is never closed: it runs to the end of
+// its line, so the line break after it must stay.
+bool IsOpenString(std::string_view literal);
+
+// The token context marks the line break after an open string as one no process may
+// remove, as a control comment marks those it switches off; look-ahead removals ask this.
+inline bool MayRemoveReturn(const TToken& t) {
+  return !t.FormatFlags.Intersects(TFormatFlags{eAllFormat, eRemoveReturn});
+}
+
 // The line break that new return tokens get: the unit's own style, set by the converter for
 // the unit it converts (one converter per thread, so this is per thread). "\r\n" until set.
 const std::string& UnitLineBreak();

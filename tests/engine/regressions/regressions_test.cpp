@@ -58,9 +58,9 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // The writer skips a token that is a lone NUL byte; the tokens on either side of it must not
-// run together ("x\0y" is not the one identifier "xy"). Fixture: known-nul-joins-words.fuzz.
+// run together ("x\0y" is not the one identifier "xy"). Fixture: nul-joins-words.fuzz.
 TEST(Regressions, ALoneNulByteDoesNotJoinTheWordsBesideIt) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-nul-joins-words.fuzz"));
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "nul-joins-words.fuzz"));
   for (const bool obfuscate : {false, true}) {
     TSettings settings("");
     settings.WriteOnDestroy = false;
@@ -114,12 +114,25 @@ TEST(Regressions, AnOperatorStaysApartFromTheControlCommentAfterIt) {
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
 }
 
-// Not mended yet: an unclosed string in clarify mode still reaches the next line's text
-// through a line-break removal that does not track open strings (the block styles' removal
-// after end/else/":" is the likely one). Fixture: known-open-string-joins-next-line-2.fuzz.
-TEST(Regressions, DISABLED_AnOpenStringNeverReachesTheNextLine) {
-  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "known-open-string-joins-next-line-2.fuzz"));
-  EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory()));
+// Fault in TNoSpaceAfter (src/engine/processes/spacing/no_space_after.cpp): the line break
+// after a "." went even when an unclosed string stood earlier on the line, and the string ran
+// on into the next line. The token context now switches that line break off for every
+// process that removes line breaks, also those that remove them ahead of their token.
+// Fixture: open-string-joins-next-line-2.fuzz.
+TEST(Regressions, AnOpenStringNeverReachesTheNextLine) {
+  const auto input = fuzz::SplitInput(ReadFile(kRegressions / "open-string-joins-next-line-2.fuzz"));
+  EXPECT_EQ("", fuzz::Replay(input, false, test::TestLogDirectory(), true));
+  const char* const lines[] = {
+      "  x := ' a.\n  b';",        // no space after a dot
+      "  x := ' a\n  + b';",       // no line break before an operator
+  };
+  for (const char* line : lines) {
+    fuzz::TFuzzInput unit;
+    unit.header.assign(fuzz::kHeaderSize, '\0');
+    unit.source = std::string("unit u;\ninterface\nimplementation\nprocedure p;\nbegin\n") + line +
+                  "\nend;\nend.\n";
+    EXPECT_EQ("", fuzz::Replay(unit, false, test::TestLogDirectory(), true)) << line;
+  }
 }
 
 }  // namespace

@@ -76,17 +76,4 @@ bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType 
   return false;
 }
 
-bool IsOpenString(std::string_view literal) {
-  bool inside = false;
-  for (std::size_t i = 0; i < literal.size(); ++i) {
-    if (literal[i] != '\'') continue;
-    if (inside && i + 1 < literal.size() && literal[i + 1] == '\'') {
-      ++i;  // a doubled quote inside the string
-      continue;
-    }
-    inside = !inside;
-  }
-  return inside;
-}
-
 }  // namespace plexor

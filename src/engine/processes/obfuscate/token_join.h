@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/tokens/token.h"
 #include "engine/tokens/token_types.h"
 
 namespace plexor {
@@ -11,9 +12,5 @@ namespace plexor {
 // remove white space or comments keep one space where this holds.
 bool TokensWouldJoin(TTokenType beforeType, std::string_view before, TTokenType afterType,
                      std::string_view after);
-
-// True for a string literal whose last quoted piece is never closed: it runs to the end of
-// its line, so the line break after it must stay.
-bool IsOpenString(std::string_view literal);
 
 }  // namespace plexor

@@ -53,9 +53,14 @@ void TBlockStyles::EnsureReturnAfter() {
 }
 
 void TBlockStyles::NoReturnAfter() {
-  // A comment stops the removal; the space goes in front of it.
-  while (BufferTokens(0)->TokenType == ttReturn || BufferTokens(0)->TokenType == ttWhiteSpace)
+  // A comment stops the removal; the space goes in front of it. So does a line break that
+  // must stay, which then needs no space before it.
+  for (;;) {
+    const TToken* t = BufferTokens(0);
+    if (t->TokenType == ttReturn && !MayRemoveReturn(*t)) return;
+    if (t->TokenType != ttReturn && t->TokenType != ttWhiteSpace) break;
     RemoveBufferToken(0);
+  }
   AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
 }
 

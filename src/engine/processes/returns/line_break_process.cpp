@@ -70,10 +70,11 @@ int TLineBreakProcess::RunEnd() {
 void TLineBreakProcess::KeepOneReturnOfRun() {
   bool kept = false;
   for (int i = RunEnd() - 1; i >= 0; --i) {
-    if (Buffer[static_cast<std::size_t>(i)]->TokenType != ttReturn) continue;
+    const TToken& t = *Buffer[static_cast<std::size_t>(i)];
+    if (t.TokenType != ttReturn) continue;
     if (!kept)
       kept = true;  // the one nearest the next token stays
-    else
+    else if (MayRemoveReturn(t))
       RemoveBufferToken(i);
   }
 }

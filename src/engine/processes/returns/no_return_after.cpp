@@ -84,6 +84,7 @@ TokenPtr TNoReturnAfter::OnProcessToken(TokenPtr token) {
   int i = 0;
   for (;;) {
     const TToken* t = BufferTokens(i);
+    if (t->TokenType == ttReturn && !MayRemoveReturn(*t)) break;
     if (t->TokenType == ttReturn) {
       RemoveBufferToken(i);
       removed = true;

@@ -15,7 +15,8 @@ TokenPtr TRemoveReturnsBeforeEnd::OnProcessToken(TokenPtr token) {
   const int end = RunEnd();
   if (Buffer[static_cast<std::size_t>(end)]->Word != wEnd) return token;
   for (int i = end - 1; i >= 0; --i)
-    if (Buffer[static_cast<std::size_t>(i)]->TokenType == ttReturn) RemoveBufferToken(i);
+    if (const TToken& t = *Buffer[static_cast<std::size_t>(i)]; t.TokenType == ttReturn && MayRemoveReturn(t))
+      RemoveBufferToken(i);
   return token;
 }
 

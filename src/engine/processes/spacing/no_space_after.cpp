@@ -56,6 +56,7 @@ TokenPtr TNoSpaceAfter::OnProcessToken(TokenPtr token) {
   for (;;) {  // ends at the end-of-file token at the latest
     const TToken* next = BufferTokens(0);
     if (next->TokenType != ttWhiteSpace && next->TokenType != ttReturn) break;
+    if (next->TokenType == ttReturn && !MayRemoveReturn(*next)) break;
     RemoveBufferToken(0);
     removed = true;
   }

@@ -65,6 +65,7 @@ TokenPtr TNoSpaceBefore::OnProcessToken(TokenPtr token) {
   if (token->TokenType == ttWhiteSpace && next->TokenType == ttReturn)
     return ProcessToken(RetrieveToken());
   if (!HasNoSpaceBefore(*next)) return token;
+  if (token->TokenType == ttReturn && !MayRemoveReturn(*token)) return token;
   if (WouldJoin(prevType_, prevText_, next->TokenType, next->SourceCode)) {
     if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";
     return token;
