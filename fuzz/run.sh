@@ -2,8 +2,8 @@
 # Builds the fuzzer with clang in build-fuzz (configured once) and runs it from the committed
 # seed corpus for a bounded time.
 #   fuzz/run.sh [SECONDS]           default 60
-#   fuzz/run.sh --fixed [RUNS]      a reproducible run for the test suite: a fixed seed and a
-#                                   fixed number of inputs (default 6000), from the seeds alone
+#   fuzz/run.sh --fixed [RUNS]      the test suite's bounded run: a fixed seed and a fixed
+#                                   number of inputs (default 6000), from the seeds alone
 #   PLEXOR_FUZZ_FLAGS="-fork=4"     further libFuzzer flags, e.g. several workers
 # New inputs go to build-fuzz/corpus, findings to build-fuzz/findings; a finding makes the
 # script fail. Exits 77 (skipped) when clang or its fuzzer runtime is missing.
@@ -29,13 +29,30 @@ fi
 cmake --build "$build" -j "$(nproc)" >/dev/null
 mkdir -p "$build/corpus" "$build/findings"
 if ((fixed)); then
-  # New inputs go to a fresh folder, so every run sees the same seeds and makes the same moves.
+  # New inputs go to a fresh folder, so every run starts from the same seeds.
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
+  mkdir -p "$scratch/corpus" "$scratch/findings"
+  status=0
   "$build/fuzz_engine" -seed=1 -runs="$runs" -max_len=4096 -timeout=25 \
-    -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$build/findings/" \
-    -print_final_stats=1 -error_exitcode=1 "$scratch" fuzz/corpus
-  exit
+    -rss_limit_mb=2048 -malloc_limit_mb=512 -artifact_prefix="$scratch/findings/" \
+    -print_final_stats=1 -error_exitcode=1 "$scratch/corpus" fuzz/corpus 2>"$scratch/log" || status=$?
+  if ((status == 0)); then
+    tail -n 6 "$scratch/log"
+    exit 0
+  fi
+  # Where the suite runs unattended only the end of its output may be seen: the finding goes
+  # last, with the input itself, so it can be kept as a fixture from that output alone.
+  grep -v '^#[0-9]' "$scratch/log" | tail -n 40
+  grep -h '^FINDING\|^SUMMARY' "$scratch/log" || true
+  for f in "$scratch"/findings/*; do
+    [[ -f $f ]] || continue
+    cp "$f" "$build/findings/"
+    echo "input $(basename "$f") ($(stat -c %s "$f") bytes), base64:"
+    base64 -w 0 "$f"
+    echo
+  done
+  exit "$status"
 fi
 # shellcheck disable=SC2086
 exec "$build/fuzz_engine" -max_total_time="$seconds" -max_len=4096 -timeout=25 \
