@@ -93,9 +93,19 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
                                           bool source) {
   std::vector<std::string> solids, comments;
   bool inUses = false;
+  // Lone NUL bytes at the very start are dropped, and a byte-order mark right after them
+  // then opens the result, where the reader sets it aside.
+  bool onlyNulsBefore = true;
   for (const auto& t : tokens) {
     const std::string& text = t->SourceCode;
     if (IsLoneNul(*t)) continue;
+    if (source && onlyNulsBefore && text.rfind("\xEF\xBB\xBF", 0) == 0 && t != tokens.front()) {
+      onlyNulsBefore = false;
+      if (text.size() == 3) continue;
+      solids.push_back(AsciiLowerCase(text.substr(3)));
+      continue;
+    }
+    onlyNulsBefore = false;
     if (t->TokenType == ttComment) {
       if (!a.obfuscate || IsKeptComment(text)) comments.push_back(WithoutWhiteSpace(text));
       continue;
@@ -117,12 +127,6 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
   // Control characters read as tokens of their own; the writer trims them from the end of
   // the text, which they may reach when the comments after them are removed.
   while (!solids.empty() && WithoutWhiteSpace(solids.back()).empty()) solids.pop_back();
-  // A lone NUL byte at the very start is dropped, and a byte-order mark after it then opens
-  // the result, where the reader sets it aside.
-  if (!solids.empty() && solids.front().rfind("\xEF\xBB\xBF", 0) == 0) {
-    solids.front().erase(0, 3);
-    if (solids.front().empty()) solids.erase(solids.begin());
-  }
   solids.emplace_back("<comments>");
   solids.insert(solids.end(), comments.begin(), comments.end());
   return solids;

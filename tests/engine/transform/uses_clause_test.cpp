@@ -142,6 +142,9 @@ TEST(UsesClauseInsert, AppendsMissingUnits) {
        {"Uses clause find/replace: 1 changes were made",
         "Uses clause insertion: 1 insertions were made"},
        Both(FindReplace({"A"}, {"X", "Y"}), Insert({"Y", "Z"}, {}))},
+      {"an empty clause keeps its word apart from the first unit",
+       "unit U;\r\ninterface\r\nuses;\r\nimplementation\r\nend.\r\n", Unit("X,Y"),
+       {"Uses clause insertion: 2 insertions were made"}, Insert({"X", "Y"}, {})},
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/processes/obfuscate/token_join.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -65,11 +66,20 @@ void TUsesClauseInsert::RemoveTodo(TFileSection section, const std::string& unit
              todo.end());
 }
 
-void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma,
+void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma, const TToken& before,
                                 const TToken& semicolon) {
   int index = 0;
+  // "uses;" takes its first unit straight after the word: one space keeps the two apart.
+  if (!list.empty() && !leadingComma &&
+      TokensWouldJoin(before.TokenType, before.SourceCode, ttWord, list.front())) {
+    TokenPtr space = NewToken(ttWhiteSpace);
+    space->CopyContextFrom(semicolon);
+    space->SourceCode = " ";
+    InsertTokenInBuffer(index++, std::move(space));
+  }
+  bool first = true;
   for (const std::string& unit : list) {
-    if (index > 0 || leadingComma) {
+    if (!first || leadingComma) {
       TokenPtr comma = NewToken(ttComma);
       comma->CopyContextFrom(semicolon);
       comma->SourceCode = ",";
@@ -79,6 +89,7 @@ void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma,
     word->CopyContextFrom(semicolon);
     word->SourceCode = unit;
     InsertTokenInBuffer(index++, std::move(word));
+    first = false;
     ++ChangeCount;
   }
 }
@@ -108,7 +119,7 @@ TokenPtr TUsesClauseInsert::OnProcessToken(TokenPtr token) {
     TWord word;
     PreviousSolid(*token, type, word);
     // A clause emptied upstream takes its first unit without a comma.
-    AddUses(todo, !IsUsesWord(type, word), *next);
+    AddUses(todo, !IsUsesWord(type, word), *token, *next);
     SetDoneSection(section);
   }
   return token;

@@ -20,7 +20,8 @@ class TUsesClauseInsert : public TUsesClauseProcess {
   const char* ClassName() const override { return "TUsesClauseInsert"; }
 
   void RemoveTodo(TFileSection section, const std::string& unit);
-  void AddUses(const TStringList& list, bool leadingComma, const TToken& semicolon);
+  void AddUses(const TStringList& list, bool leadingComma, const TToken& before,
+               const TToken& semicolon);
   bool DoneSection(TFileSection section) const;
   void SetDoneSection(TFileSection section);
 
