@@ -118,6 +118,15 @@ TEST(UsesClauseRemove, RemovesListedUnits) {
        {kOneRemoval}, Remove({"A", "B"})},
       {"runs while obfuscating too", Unit("A, B"), "unit U;interface uses B;implementation end.",
        {kOneRemoval}, Both(Remove({"A"}), ObfuscateLayoutOnly)},
+      {"a line break the rebreaker put inside a dropped clause stays",
+       "unit U;\r\ninterface\r\nuses Alpha, Beta, Gamma, Delta;\r\ntype T = X;\r\nimplementation\r\nend.",
+       "unit U;interface \r\ntype T=X;\r\nimplementation end.",
+       {"Uses clause removal: 4 removals were made"},
+       Both(Remove({"Alpha", "Beta", "Gamma", "Delta"}), [](TSettings& s) {
+         ObfuscateLayoutOnly(s);
+         s.Returns().RebreakLines = true;
+         s.Returns().MaxLineLength = 30;
+       })},
   });
 }
 

@@ -130,7 +130,17 @@ TokenPtr TUsesClauseProcess::CheckWholeClause(TokenPtr current, bool& dropped, i
     removedUnits = 0;
     return current;
   }
-  for (int i = 0; i <= semicolon; ++i) RemoveBufferToken(0);
+  bool hadReturn = false;
+  for (int i = 0; i <= semicolon; ++i) {
+    hadReturn = hadReturn || BufferTokens(0)->TokenType == ttReturn;
+    RemoveBufferToken(0);
+  }
+  // Obfuscated lines were broken to their length before this; a line break inside the
+  // dropped clause stays, or the lines on either side would run together past it.
+  int next = 0;
+  if (hadReturn && Settings && Settings->Obfuscate().Enabled &&
+      GetBufferTokenWithExclusions(next, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn)
+    AddTokenToFrontOfBuffer(NewReturnToken());
   dropped = true;
   current.reset();
   return RetrieveToken();
