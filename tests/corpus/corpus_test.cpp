@@ -183,7 +183,8 @@ class TWorker {
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
       return TOutcome::Failed;
     }
-    problem = invariants::Check(sourceTokens, *first, *lane.settings, *checkLog_->Get());
+    problem = invariants::Check(sourceTokens, invariants::StartsWithByteOrderMark(source), *first,
+                                *lane.settings, *checkLog_->Get());
     if (!problem.empty()) return TOutcome::Failed;
     const auto second = Convert(lane, name, *first);
     if (!second && lane.failure.rfind(kTokenLimitText, 0) != 0) {

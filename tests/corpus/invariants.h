@@ -89,20 +89,24 @@ inline std::string WithoutWhiteSpace(std::string_view s) {
 // read back, it is one token again).
 // Uses clauses are left out when their lists may be edited, and so are lone NUL bytes,
 // which the writer never writes.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+inline bool StartsWithByteOrderMark(std::string_view text) { return text.substr(0, 3) == kByteOrderMark; }
+
+// bomSetAside: a byte-order mark from the source's text opens the result, where the reader
+// sets it aside. That happens when the source has no mark of its own and only lone NUL
+// bytes, which the writer drops, stand before a token that starts with one.
 inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, const TAllowance& a,
-                                          bool source) {
+                                          bool source, bool bomSetAside = false) {
   std::vector<std::string> solids, comments;
   bool inUses = false;
-  // Lone NUL bytes at the very start are dropped, and a byte-order mark right after them
-  // then opens the result, where the reader sets it aside.
   bool onlyNulsBefore = true;
   for (const auto& t : tokens) {
     const std::string& text = t->SourceCode;
     if (IsLoneNul(*t)) continue;
-    if (source && onlyNulsBefore && text.rfind("\xEF\xBB\xBF", 0) == 0 && t != tokens.front()) {
+    if (bomSetAside && onlyNulsBefore && StartsWithByteOrderMark(text)) {
       onlyNulsBefore = false;
-      if (text.size() == 3) continue;
-      solids.push_back(AsciiLowerCase(text.substr(3)));
+      if (text.size() > 3) solids.push_back(AsciiLowerCase(text.substr(3)));
       continue;
     }
     onlyNulsBefore = false;
@@ -211,21 +215,25 @@ inline TKnownFault KnownFaultIn(const std::vector<TokenPtr>& /*sourceTokens*/,
 // Checks a conversion's result against the tokens of its source; an empty text when it
 // keeps everything it must. The settings are those of the conversion; the log takes what
 // reading the texts logs.
-inline std::string Check(const std::vector<TokenPtr>& sourceTokens, const std::string& result,
-                         TSettings& settings, TLog& log, bool strict = false) {
+inline std::string Check(const std::vector<TokenPtr>& sourceTokens, bool sourceHasByteOrderMark,
+                         const std::string& result, TSettings& settings, TLog& log,
+                         bool strict = false) {
   const TAllowance a = TAllowance::For(settings);
   const TKnownFault fault = strict ? TKnownFault::None : KnownFaultIn(sourceTokens, a);
   const auto after = ContextTokens(result, settings, log);
   std::string problem;
   if (fault == TKnownFault::None)
-    problem = FirstDifference(Substance(sourceTokens, a, true), Substance(after, a, false));
+    problem = FirstDifference(
+        Substance(sourceTokens, a, true, !sourceHasByteOrderMark && StartsWithByteOrderMark(result)),
+        Substance(after, a, false));
   if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength, a.usesEdited);
   return problem;
 }
 
 inline std::string Check(const std::string& source, const std::string& result, TSettings& settings,
                          TLog& log, bool strict = false) {
-  return Check(SourceTokens(source, settings, log), result, settings, log, strict);
+  return Check(SourceTokens(source, settings, log), StartsWithByteOrderMark(source), result, settings,
+               log, strict);
 }
 
 }  // namespace plexor::invariants
