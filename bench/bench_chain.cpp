@@ -1,6 +1,7 @@
 // Speed of the engine's stages over the Free Pascal sources (or generated units when they
 // are missing): the tokeniser alone, the tokeniser and the token context, and the full
-// chain through the writer in clarify and in obfuscate mode, in bytes per second.
+// chain through the writer in clarify and in obfuscate mode (all units in one run, as a
+// directory run converts them), in bytes per second.
 //
 // Every benchmark runs over the same units: those that both modes can convert (the few
 // beyond the writer's token limit are left out, as a conversion of them stops part way).
@@ -193,21 +194,27 @@ void BM_PassThroughChain(benchmark::State& state) {
 }
 BENCHMARK(BM_PassThroughChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One run per unit through the string converter, as standard input is formatted.
+// Every unit through the converter in one run, as a directory run converts them: the
+// settings are read and the log opened once for the run, not once per unit.
 void RunChain(benchmark::State& state, bool obfuscate) {
   TBenchSettings settings;
   settings->Obfuscate().Enabled = obfuscate;
   TStringConverter converter;
   converter.SetSettings(settings.get());
+  converter.OnRunStart();
+  converter.Pipeline->SetIsEnabled();
   RunOverCorpus(
       state,
       [&](const TUnit& unit) {
         converter.FileName = unit.name;
-        const auto result = converter.ConvertText(unit.text);
-        if (!result) state.SkipWithError(("could not convert " + unit.name).c_str());
+        converter.StringReader().SetText(unit.text);
+        converter.StringWriter().Reset();
+        if (!converter.DoConvertUnit()) state.SkipWithError(("could not convert " + unit.name).c_str());
         return static_cast<std::int64_t>(converter.Writer->TokenCount);
       },
       nullptr, true);
+  converter.FinalSummary();
+  converter.Log->CloseLog();
 }
 
 void BM_ClarifyChain(benchmark::State& state) { RunChain(state, false); }

@@ -1,10 +1,15 @@
 #include "engine/framework/buffered_token_processor.h"
 
 #include "engine/framework/engine_error.h"
+#include "engine/framework/member_chain.h"
 
 namespace plexor {
 
 void TBufferedTokenProcessor::FillBuffer(int n) {
+  if (chain_) {
+    while (Count() < n) Buffer.push_back(chain_->Input(chainIndex_));
+    return;
+  }
   while (Count() < n) {
     if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
     TokenPtr t = TokenSource->GetNextToken();
@@ -75,7 +80,7 @@ TokenPtr TBufferedTokenProcessor::Take() {
 
 TokenPtr TBufferedTokenProcessor::RetrieveToken() { return Take(); }
 
-inline void TBufferedTokenProcessor::Finish(TokenPtr& token) {
+void TBufferedTokenProcessor::Finish(TokenPtr& token) {
   Assert(token != nullptr, "GetNextToken: no token retrieved");
   if (!token->HasContext) {
     TToken* next = BufferTokens(0);
@@ -86,6 +91,7 @@ inline void TBufferedTokenProcessor::Finish(TokenPtr& token) {
 }
 
 TokenPtr TBufferedTokenProcessor::GetNextToken() {
+  if (chain_) return chain_->Output(chainIndex_);
   // Deeper stretches than this are walked in parts, each part by a nested call.
   constexpr int kMaxStretch = 64;
   TBufferedTokenProcessor* above[kMaxStretch];

@@ -12,11 +12,12 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   TTokenBuffer Buffer;
 
   int Count() const { return static_cast<int>(Buffer.size()); }
-  void SetBufferLength(int n) {
-    if (Count() < n) FillBuffer(n);
+  [[gnu::always_inline]] void SetBufferLength(int n) {
+    if (Count() < n) Fill(n);
   }
-  // Inline for the common case of a token already in the buffer.
-  TToken* BufferTokens(int i) {
+  // Inline for the common cases of a token already in the buffer and of one more token to
+  // pull (defined below, with the chain).
+  [[gnu::always_inline]] TToken* BufferTokens(int i) {
     if (i < 0) return nullptr;
     SetBufferLength(i + 1);
     return Buffer[static_cast<std::size_t>(i)].get();
@@ -46,21 +47,27 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   const char* ClassName() const override { return "TBufferedTokenProcessor"; }
 
  private:
+  void Fill(int n);
   void FillBuffer(int n);
   TokenPtr Take();
   // What this processor does to a token it has just taken: the context copy of
   // RetrieveToken, then ProcessToken.
   void Finish(TokenPtr& token);
+  friend class TMemberChain;
   // The source as a buffered processor, or null; looked up again when the source changes.
+  // A source wired into a pipeline's chain is asked through its GetNextToken instead.
   TBufferedTokenProcessor* BufferedSource() {
     if (TokenSource != bufferedSourceOf_) {
       bufferedSourceOf_ = TokenSource;
       bufferedSource_ = dynamic_cast<TBufferedTokenProcessor*>(TokenSource);
     }
-    return bufferedSource_;
+    return bufferedSource_ && !bufferedSource_->chain_ ? bufferedSource_ : nullptr;
   }
   TTokenSource* bufferedSourceOf_ = nullptr;
   TBufferedTokenProcessor* bufferedSource_ = nullptr;
 };
 
 }  // namespace plexor
+
+// The chain's inline pulls, and Fill, which uses them.
+#include "engine/framework/member_chain.h"

@@ -8,6 +8,16 @@ void TPipeline::Add(std::unique_ptr<TTokenProcessor> processor) {
   Assert(processor != nullptr, "TPipeline.Add: no processor");
   processor->SetTokenSource(Items.empty() ? TokenSource : Items.back().get());
   Items.push_back(std::move(processor));
+  Wire();
+}
+
+void TPipeline::Wire() {
+  wiring_.Clear();
+  if (!wire_) return;
+  std::vector<TTokenProcessor*> items;
+  items.reserve(Items.size());
+  for (auto& p : Items) items.push_back(p.get());
+  wiring_.Build(items, TokenSource);
 }
 
 void TPipeline::SetSettings(TSettings* settings) {
@@ -25,6 +35,7 @@ void TPipeline::SetOnLogWarning(TTokenMessageProc proc) {
 void TPipeline::SetTokenSource(TTokenSource* source) {
   TTokenProcessor::SetTokenSource(source);
   if (!Items.empty()) Items.front()->SetTokenSource(source);
+  Wire();
 }
 void TPipeline::SetLog(TLog* log) {
   TTokenProcessor::SetLog(log);
@@ -32,12 +43,14 @@ void TPipeline::SetLog(TLog* log) {
 }
 TokenPtr TPipeline::GetNextToken() {
   Assert(LastItem() != nullptr, "TPipeline.GetNextToken: the pipeline is empty");
-  TokenPtr t = LastItem()->GetNextToken();
+  TokenPtr t = wiring_.Wired() ? wiring_.Input(wiring_.Size()) : LastItem()->GetNextToken();
   Assert(t != nullptr, "TPipeline.GetNextToken: nil token");
   return t;
 }
 void TPipeline::OnFileStart() {
   TTokenProcessor::OnFileStart();
+  // Enabled states set since the last wiring take effect from here.
+  Wire();
   for (auto& p : Items) p->OnFileStart();
 }
 void TPipeline::OnFileEnd() {
@@ -54,9 +67,12 @@ void TPipeline::FinalSummary() {
 }
 void TPipeline::Flush() {
   for (auto& p : Items) p->Flush();
+  wiring_.Reset();
 }
 void TPipeline::SetIsEnabled() {
   for (auto& p : Items) p->SetIsEnabled();
+  wire_ = true;
+  Wire();
 }
 
 }  // namespace plexor

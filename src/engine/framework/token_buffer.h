@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -26,18 +27,20 @@ class TTokenBuffer {
     if (count_ == capacity_) Grow();
     slots_[(head_ + count_) & mask_] = std::move(token);
     ++count_;
+    *readyWord_ |= readyBit_;
   }
   void push_front(TokenPtr token) {
     if (count_ == capacity_) Grow();
     head_ = (head_ + capacity_ - 1) & mask_;
     slots_[head_] = std::move(token);
     ++count_;
+    *readyWord_ |= readyBit_;
   }
   // Takes the first token out.
   TokenPtr pop_front() {
     TokenPtr token = std::move(slots_[head_]);
     head_ = (head_ + 1) & mask_;
-    --count_;
+    if (--count_ == 0) *readyWord_ &= ~readyBit_;
     return token;
   }
   // Inserts before index (index <= size()).
@@ -46,8 +49,16 @@ class TTokenBuffer {
   void erase(std::size_t index);
   void clear();
 
+  // Keeps `bit` of `*word` set while the buffer holds tokens, for an owner that must find
+  // a non-empty buffer among many at once; null goes back to a word of the buffer's own.
+  void SetReadyBit(std::uint64_t* word, std::uint64_t bit);
+
  private:
   void Grow();
+
+  std::uint64_t ownReady_ = 0;
+  std::uint64_t* readyWord_ = &ownReady_;
+  std::uint64_t readyBit_ = 1;
 
   std::unique_ptr<TokenPtr[]> slots_;
   std::size_t capacity_ = 0;

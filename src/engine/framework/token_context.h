@@ -21,6 +21,8 @@ class TTokenContext : public TBufferedTokenProcessor {
 
   TokenPtr ProcessToken(TokenPtr token) override;
   void OnFileStart() override;
+  // It writes the context whether enabled or not.
+  bool PassesTokensOnWhenDisabled() const override { return false; }
   const char* ClassName() const override { return "TTokenContext"; }
 
   void ResetState();

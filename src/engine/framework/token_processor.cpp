@@ -1,6 +1,7 @@
 #include "engine/framework/token_processor.h"
 
 #include "engine/framework/engine_error.h"
+#include "engine/framework/member_chain.h"
 #include "engine/log/log.h"
 
 namespace plexor {
@@ -13,13 +14,11 @@ void TTokenProcessor::NoTokenFromSource() const {
   throw EngineError(std::string("No token from the source of ") + ClassName());
 }
 
-TokenPtr TTokenProcessor::ProcessToken(TokenPtr token) {
-  if (!IsEnabled || !token) return token;
-  if (token->FormatFlags.Intersects(FormatFlags)) return token;
-  if (token->TokenIndex < ProcessFromIndex) return token;
-  if (!IsTokenInContext(*token)) return token;
-  if (token->InAsm && !ProcessInAsm) return token;
-  return OnProcessToken(std::move(token));
+TokenPtr TTokenProcessor::ChainInput() { return chain_->Input(chainIndex_); }
+
+TokenPtr TTokenProcessor::GetNextToken() {
+  if (chain_) return chain_->Output(chainIndex_);
+  return TTokenSource::GetNextToken();
 }
 
 void TTokenProcessor::LogWarning(const TToken& token, const std::string& text) {

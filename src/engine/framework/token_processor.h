@@ -4,6 +4,7 @@
 namespace plexor {
 
 class TLog;
+class TMemberChain;
 
 // A token source that pulls from another source and may change, drop or add tokens.
 class TTokenProcessor : public TTokenSource {
@@ -25,15 +26,35 @@ class TTokenProcessor : public TTokenSource {
   virtual TokenPtr OnProcessToken(TokenPtr token) { return token; }
   virtual void Flush() {}
 
+  // A pipeline leaves a disabled member out of its chain when this holds: ProcessToken
+  // then hands every token on unchanged. Members that work whatever IsEnabled says
+  // return false.
+  virtual bool PassesTokensOnWhenDisabled() const { return true; }
+  // True for a member whose only effect is to write the position fields of the tokens it
+  // processes, whatever they held before: such a member directly followed (disabled
+  // members aside) by another one is left out of a pipeline's chain.
+  virtual bool OnlyWritesPositions() const { return false; }
+
   // Inline: every token passes it at every stage, and the buffered processor's retrieval
   // builds on it.
   TokenPtr RetrieveToken() override {
+    if (chain_) return ChainInput();
     if (!TokenSource) NoTokenSource();
     TokenPtr token = TokenSource->GetNextToken();
     if (!token) NoTokenFromSource();
     return token;
   }
-  TokenPtr ProcessToken(TokenPtr token) override;
+  // Inline, so that a process that overrides it and calls it has its own call sites for
+  // the two virtual calls below.
+  TokenPtr ProcessToken(TokenPtr token) override {
+    if (!IsEnabled || !token) return token;
+    if (token->FormatFlags.Intersects(FormatFlags)) return token;
+    if (token->TokenIndex < ProcessFromIndex) return token;
+    if (!IsTokenInContext(*token)) return token;
+    if (token->InAsm && !ProcessInAsm) return token;
+    return OnProcessToken(std::move(token));
+  }
+  TokenPtr GetNextToken() override;
   void OnFileStart() override {
     TTokenSource::OnFileStart();
     ProcessFromIndex = 0;
@@ -47,6 +68,19 @@ class TTokenProcessor : public TTokenSource {
   // The failures of RetrieveToken; their texts are built only when they happen.
   [[noreturn]] void NoTokenSource() const;
   [[noreturn]] void NoTokenFromSource() const;
+
+  // The chain of the pipeline this member is wired into, and its place there; null while
+  // the member is outside any chain (then it pulls from TokenSource itself).
+  TMemberChain* chain_ = nullptr;
+  int chainIndex_ = 0;
+  TokenPtr ChainInput();
+
+ private:
+  friend class TMemberChain;
+  friend class TPipeline;
+  // What a pipeline learnt of this member's class when it was added (TMemberChain's
+  // TMemberKind); 0 when it could not tell.
+  unsigned char memberKind_ = 0;
 };
 
 }  // namespace plexor

@@ -5,6 +5,64 @@
 
 namespace plexor {
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepFreedTokens = false;  // the sanitizer must see every use after free
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kKeepFreedTokens = false;
+#else
+constexpr bool kKeepFreedTokens = true;
+#endif
+#else
+constexpr bool kKeepFreedTokens = true;
+#endif
+
+// Freed token memory of this thread, a list through the blocks themselves. The head is a
+// plain pointer, so that taking a block costs no more than a load; the owner below frees
+// the blocks when the thread ends, and is set up once the thread takes memory for a token
+// from the heap.
+struct TFreeBlock {
+  TFreeBlock* next;
+};
+thread_local TFreeBlock* tFreeTokens = nullptr;
+
+struct TFreeTokensOwner {
+  void Keep() {}
+  ~TFreeTokensOwner() {
+    while (TFreeBlock* b = tFreeTokens) {
+      tFreeTokens = b->next;
+      ::operator delete(b);
+    }
+  }
+};
+thread_local TFreeTokensOwner tFreeTokensOwner;
+
+}  // namespace
+
+void* TToken::operator new(std::size_t size) {
+  if (kKeepFreedTokens && size == sizeof(TToken)) {
+    if (TFreeBlock* b = tFreeTokens) {
+      tFreeTokens = b->next;
+      return b;
+    }
+    tFreeTokensOwner.Keep();
+  }
+  return ::operator new(size);
+}
+
+void TToken::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (kKeepFreedTokens && size == sizeof(TToken)) {
+    auto* b = static_cast<TFreeBlock*>(p);
+    b->next = tFreeTokens;
+    tFreeTokens = b;
+    return;
+  }
+  ::operator delete(p);
+}
+
 void TToken::CopyContextFrom(const TToken& o) {
   SetBlockNestingLevel(o.BlockNestingLevel);
   SetBareNestingLevel(o.BareNestingLevel);
@@ -143,8 +201,6 @@ std::string DetectLineBreak(std::string_view text) {
   }
   return "\r\n";
 }
-
-TokenPtr NewToken() { return std::make_unique<TToken>(); }
 
 TokenPtr NewToken(TTokenType tokenType) {
   auto t = NewToken();

@@ -51,6 +51,11 @@ class TToken {
 
   void CopyContextFrom(const TToken& other);
 
+  // Tokens are made and freed by the million per unit: each thread keeps the memory of its
+  // freed tokens for the next ones.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   void SetBlockNestingLevel(int n) { BlockNestingLevel = n < 0 ? 0 : n; }
   void SetBareNestingLevel(int n) { BareNestingLevel = n < 0 ? 0 : n; }
   void SetProcedureNestingLevel(int n) { ProcedureNestingLevel = n < 0 ? 0 : n; }
@@ -100,7 +105,7 @@ void SetUnitLineBreak(std::string lineBreak);
 // The first line break of the text ("\r\n", "\n" or "\r"); "\r\n" when it has none.
 std::string DetectLineBreak(std::string_view text);
 
-TokenPtr NewToken();
+inline TokenPtr NewToken() { return std::make_unique<TToken>(); }
 TokenPtr NewToken(TTokenType tokenType);
 TokenPtr NewReturnToken();
 

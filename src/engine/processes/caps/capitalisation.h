@@ -10,6 +10,12 @@ class TCapitalisation : public TTokenProcessor {
  public:
   TCapitalisation() { FormatFlags.Include(eCapsReservedWord); }
   bool GetIsEnabled() override;
+  // The token types OnProcessToken recases, so that other tokens cost no call.
+  bool IsTokenInContext(const TToken& token) override {
+    static constexpr TTokenTypeSet recased{ttReservedWord, ttReservedWordDirective, ttBuiltInConstant,
+                                           ttBuiltInType, ttOperator};
+    return recased.Contains(token.TokenType);
+  }
   TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TCapitalisation"; }
 

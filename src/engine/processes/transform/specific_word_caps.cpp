@@ -13,9 +13,11 @@ void TSpecificWordCaps::OnRunStart() {
   ChangeCount = 0;
   LastChange.clear();
   Lookup.clear();
+  Lengths = 0;
   if (!Settings) return;
   for (const auto& entry : Settings->SpecificWordCaps().Words)
     if (!entry.empty()) Lookup[AsciiLowerCase(entry)] = entry;
+  for (const auto& entry : Lookup) Lengths |= std::uint64_t{1} << (entry.first.size() < 63 ? entry.first.size() : 63);
 }
 
 void TSpecificWordCaps::FinalSummary() {
@@ -32,7 +34,8 @@ bool TSpecificWordCaps::GetIsEnabled() {
 }
 
 bool TSpecificWordCaps::IsTokenInContext(const TToken& token) {
-  return TextualTokens.Contains(token.TokenType);
+  const std::size_t n = token.SourceCode.size();
+  return TextualTokens.Contains(token.TokenType) && ((Lengths >> (n < 63 ? n : 63)) & 1u) != 0;
 }
 
 bool TSpecificWordCaps::Excluded(const TToken& token) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,9 @@ class TSpecificWordCaps : public TTokenProcessor {
   // Lower-cased word to its listed spelling (the last of equal words wins), built at run start
   // from the settings so each token costs one look-up rather than a scan of the list.
   std::unordered_map<std::string, std::string> Lookup;
+  // Bit n: a listed word has n letters (bit 63: 63 or more), so that most tokens are passed
+  // over without a look-up.
+  std::uint64_t Lengths = 0;
 };
 
 }  // namespace plexor

@@ -6,6 +6,10 @@ namespace plexor {
 // Reports case statements without an else branch.
 class TWarnCaseNoElse : public TWarn {
  public:
+  // The first test of OnProcessToken, so that other tokens cost no call.
+  bool IsTokenInContext(const TToken& token) override {
+    return token.Word == wCase && token.ProcedureSection == psProcedureBody;
+  }
   TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnCaseNoElse"; }
 };

@@ -6,6 +6,10 @@ namespace plexor {
 // Reports explicit calls of Destroy.
 class TWarnDestroy : public TWarn {
  public:
+  // The first test of OnProcessToken, so that other tokens cost no call.
+  bool IsTokenInContext(const TToken& token) override {
+    return token.ProcedureSection == psProcedureBody && token.TokenType == ttDot;
+  }
   TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnDestroy"; }
 };

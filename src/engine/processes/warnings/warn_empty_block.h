@@ -6,6 +6,11 @@ namespace plexor {
 // Reports empty begin..end, try, except and finally blocks.
 class TWarnEmptyBlock : public TWarn {
  public:
+  // The first tests of OnProcessToken, so that other tokens cost no call.
+  bool IsTokenInContext(const TToken& token) override {
+    return token.ProcedureSection == psProcedureBody &&
+           (token.Word == wBegin || token.Word == wTry || token.Word == wExcept || token.Word == wFinally);
+  }
   TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TWarnEmptyBlock"; }
 };
