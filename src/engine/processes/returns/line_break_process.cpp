@@ -22,6 +22,8 @@ bool TextsWouldJoin(std::string_view left, std::string_view right) {
   const unsigned char r = static_cast<unsigned char>(right.front());
   if (IsNameByte(l) && IsNameByte(r)) return true;
   if (IsDigitByte(l) && r == '.') return true;
+  // A number that ends in its dot ("1.") takes in the digits and letters after it.
+  if (IsDigitByte(first) && l == '.' && IsNameByte(r)) return true;
   // A stray "$" takes in hex digits and dots; a stray "#" takes in digits or "$".
   if (l == '$' && (IsNameByte(r) || r == '.')) return true;
   if (l == '#' && (IsDigitByte(r) || r == '$')) return true;
