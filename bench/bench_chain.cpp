@@ -196,32 +196,73 @@ BENCHMARK(BM_PassThroughChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every unit through the converter in one run, as a directory run converts them: the
 // settings are read and the log opened once for the run, not once per unit.
+//
+// The speed of this machine drifts by a quarter from one second to the next, so the chain's
+// share of the tokeniser's speed is also measured unit by unit: right before each unit is
+// converted, the tokeniser reads it twice and its second, warm pass is timed. Both then
+// run on the same machine state ("share_unit_by_unit"); "share_of_tokeniser" compares with
+// the tokeniser benchmark of this run.
 void RunChain(benchmark::State& state, bool obfuscate) {
+  const TCorpus& corpus = Corpus();
   TBenchSettings settings;
   settings->Obfuscate().Enabled = obfuscate;
   TStringConverter converter;
   converter.SetSettings(settings.get());
+  TStringReader reader;
+  TTokeniser tokeniser;
+  tokeniser.SetReader(&reader);
+  tokeniser.SetLog(converter.Log.get());
+  tokeniser.SetSettings(settings.get());
+  auto tokenise = [&](const TUnit& unit) {
+    reader.SetText(unit.text);
+    tokeniser.OnFileStart();
+    while (tokeniser.GetNextToken()->TokenType != ttEOF) {
+    }
+    tokeniser.OnFileEnd();
+  };
   converter.OnRunStart();
   converter.Pipeline->SetIsEnabled();
-  RunOverCorpus(
-      state,
-      [&](const TUnit& unit) {
-        converter.FileName = unit.name;
-        converter.StringReader().SetText(unit.text);
-        converter.StringWriter().Reset();
-        if (!converter.DoConvertUnit()) state.SkipWithError(("could not convert " + unit.name).c_str());
-        return static_cast<std::int64_t>(converter.Writer->TokenCount);
-      },
-      nullptr, true);
+  std::int64_t tokens = 0;
+  double chainSeconds = 0;
+  double tokeniserSeconds = 0;
+  for (auto _ : state) {
+    tokens = 0;
+    double seconds = 0;
+    for (const auto& unit : corpus.units) {
+      tokenise(unit);
+      const double start = ThreadSeconds();
+      tokenise(unit);
+      const double converting = ThreadSeconds();
+      converter.FileName = unit.name;
+      converter.StringReader().SetText(unit.text);
+      converter.StringWriter().Reset();
+      if (!converter.DoConvertUnit()) state.SkipWithError(("could not convert " + unit.name).c_str());
+      tokens += converter.Writer->TokenCount;
+      const double done = ThreadSeconds();
+      tokeniserSeconds += converting - start;
+      seconds += done - converting;
+    }
+    chainSeconds += seconds;
+    state.SetIterationTime(seconds);
+    benchmark::DoNotOptimize(tokens);
+  }
   converter.FinalSummary();
   converter.Log->CloseLog();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);
+  state.counters["files"] = static_cast<double>(corpus.units.size());
+  state.counters["tokens"] = static_cast<double>(tokens);
+  const double rate = chainSeconds > 0 ? static_cast<double>(state.iterations()) *
+                                             static_cast<double>(corpus.bytes) / chainSeconds
+                                       : 0;
+  if (tokeniserSpeed > 0) state.counters["share_of_tokeniser"] = rate / tokeniserSpeed;
+  if (chainSeconds > 0) state.counters["share_unit_by_unit"] = tokeniserSeconds / chainSeconds;
 }
 
 void BM_ClarifyChain(benchmark::State& state) { RunChain(state, false); }
-BENCHMARK(BM_ClarifyChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ClarifyChain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_ObfuscateChain(benchmark::State& state) { RunChain(state, true); }
-BENCHMARK(BM_ObfuscateChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ObfuscateChain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Generated units of growing size through the clarify chain: time per byte must stay flat.
 void BM_ClarifyGeneratedUnit(benchmark::State& state) {
