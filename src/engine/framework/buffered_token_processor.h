@@ -12,12 +12,11 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   TTokenBuffer Buffer;
 
   int Count() const { return static_cast<int>(Buffer.size()); }
-  [[gnu::always_inline]] void SetBufferLength(int n) {
-    if (Count() < n) Fill(n);
+  void SetBufferLength(int n) {
+    if (Count() < n) FillBuffer(n);
   }
-  // Inline for the common cases of a token already in the buffer and of one more token to
-  // pull (defined below, with the chain).
-  [[gnu::always_inline]] TToken* BufferTokens(int i) {
+  // Inline for the common case of a token already in the buffer.
+  TToken* BufferTokens(int i) {
     if (i < 0) return nullptr;
     SetBufferLength(i + 1);
     return Buffer[static_cast<std::size_t>(i)].get();
@@ -47,7 +46,6 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   const char* ClassName() const override { return "TBufferedTokenProcessor"; }
 
  private:
-  void Fill(int n);
   void FillBuffer(int n);
   TokenPtr Take();
   // What this processor does to a token it has just taken: the context copy of

@@ -55,14 +55,14 @@ bool TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
   for (std::size_t i = 0; i < items.size(); ++i) {
     TTokenProcessor* m = items[i];
     auto* buffered = dynamic_cast<TBufferedTokenProcessor*>(m);
-    if (!runs[i]) {
+    const auto kind = static_cast<TMemberKind>(m->memberKind_);
+    if (!runs[i] || kind == mkPositionWriter) {
       gap->members.push_back(m);
       if (buffered) gap->buffered.push_back(buffered);
+      if (runs[i]) gap->writers.push_back({m, &static_cast<TPositionWriter*>(m)->Positions});
       continue;
     }
-    const auto kind = static_cast<TMemberKind>(m->memberKind_);
-    TPositionState* positions = kind == mkPositionWriter ? &static_cast<TPositionWriter*>(m)->Positions : nullptr;
-    slots_.push_back({m, buffered, closeGap(), kind, positions});
+    slots_.push_back({m, buffered, closeGap(), kind});
   }
   tail_ = closeGap();
   for (std::size_t k = 0; k < slots_.size(); ++k) {
@@ -97,7 +97,7 @@ TokenPtr TMemberChain::FromSource() {
   return token;
 }
 
-void TMemberChain::Pass(TGap& gap, TokenPtr& token) {
+TokenPtr TMemberChain::Pass(TGap& gap, TokenPtr token) {
   for (TTokenProcessor* m : gap.members) {
     if (auto* b = dynamic_cast<TBufferedTokenProcessor*>(m)) {
       b->Finish(token);
@@ -108,6 +108,7 @@ void TMemberChain::Pass(TGap& gap, TokenPtr& token) {
   }
   for (auto* b : gap.buffered)
     if (!b->Buffer.empty()) SetActive(gap, true);
+  return token;
 }
 
 TokenPtr TMemberChain::PullThrough(TGap& gap) {
@@ -141,14 +142,14 @@ TokenPtr TMemberChain::Walk(int index) {
     token = PullThrough(*slot->gap);
   } else {
     token = FromSource();
-    if (slot->gap && !token->HasContext) Pass(*slot->gap, token);
+    if (slot->gap) ThroughGap(*slot->gap, token);
   }
   TSlot* const last = &slots_[static_cast<std::size_t>(index)];
   for (;;) {
     Step(*slot, token);
     if (slot == last) return token;
     ++slot;
-    if (slot->gap && !token->HasContext) Pass(*slot->gap, token);
+    if (slot->gap) ThroughGap(*slot->gap, token);
   }
 }
 

@@ -19,11 +19,11 @@ class TPositionWriter;
 //
 // A token meets the members that run exactly as it would in the whole chain: the same
 // calls in the same order, each member's look-ahead pulling from the member in front.
-// What makes it cheaper: left-out members cost nothing; a token handed from member to
-// member, and a look-ahead pull of one token, take no call level of their own (look-ahead
-// pulls nest member in member, and every level costs); the member with a token ready is
-// found from a bit mask rather than by asking each member above; and position writers are
-// done in place.
+// What makes it cheaper: left-out members cost nothing; position writers are done in
+// place, between the members around them; a token handed from member to member takes no
+// call level of its own (look-ahead pulls nest member in member, and every level costs);
+// and the member with a token ready is found from a bit mask rather than by asking each
+// member above.
 //
 // A left-out buffered member still matters in one case: it gives a token without context
 // the context of the token after it, as every buffered member does. When such a token
@@ -64,7 +64,7 @@ class TMemberChain {
     TGap* gap = i < slots_.size() ? slots_[i].gap : tail_;
     if (gap && gap->active) return PullThrough(*gap);
     TokenPtr token = index == 0 ? FromSource() : Output(index - 1);
-    if (gap && !token->HasContext) Pass(*gap, token);
+    if (gap) ThroughGap(*gap, token);
     return token;
   }
   // The next token as member `index` hands it on. Inline for the common case of a token
@@ -77,13 +77,14 @@ class TMemberChain {
       Step(slot, token);
       return token;
     }
-    // A member without look-ahead of its own (a position writer, say) below one with a
-    // token waiting: the two steps here, without the walk.
-    if (index > 0 && !slot.gap) {
+    // A member without a token waiting below one with a token waiting: the two steps
+    // here, without the walk.
+    if (index > 0 && !(slot.gap && slot.gap->active)) {
       TSlot& above = slots_[static_cast<std::size_t>(index) - 1];
       if (above.buffered && !above.buffered->Buffer.empty()) {
         TokenPtr token = above.buffered->Buffer.pop_front();
         Step(above, token);
+        if (slot.gap) ThroughGap(*slot.gap, token);
         Step(slot, token);
         return token;
       }
@@ -92,9 +93,17 @@ class TMemberChain {
   }
 
  private:
+  // A position writer that runs: the chain writes the positions in its place.
+  struct TWriter {
+    TTokenProcessor* member;
+    TPositionState* state;
+  };
+  // The members between two that take tokens in the chain: those left out, and the
+  // position writers that run.
   struct TGap {
     std::vector<TTokenProcessor*> members;          // in chain order
     std::vector<TBufferedTokenProcessor*> buffered;  // those with a buffer
+    std::vector<TWriter> writers;                    // in chain order
     TTokenProcessor* last = nullptr;                // the source of the member behind
     bool active = false;                            // tokens wait in the buffers
     std::uint64_t bit = 0;                          // its member's bit in gapReady_
@@ -102,9 +111,8 @@ class TMemberChain {
   struct TSlot {
     TTokenProcessor* member;
     TBufferedTokenProcessor* buffered;  // the member, when it has a buffer
-    TGap* gap;  // left-out members in front of it that hold or may hold tokens
+    TGap* gap;  // members in front of it that hold or may hold tokens, or write positions
     TMemberKind kind;
-    TPositionState* positions;  // a position writer's, which the chain writes in its place
   };
 
   // What the member does with a token that has reached it: TBufferedTokenProcessor::Finish
@@ -113,12 +121,6 @@ class TMemberChain {
   [[gnu::always_inline]] static void Step(TSlot& slot, TokenPtr& token) {
     TTokenProcessor* m = slot.member;
     if (slot.buffered && !token->HasContext) CopyContextFromNext(*slot.buffered, *token);
-    if (slot.kind == mkPositionWriter) {
-      if (m->IsEnabled && !token->FormatFlags.Intersects(m->FormatFlags) &&
-          token->TokenIndex >= m->ProcessFromIndex && (!token->InAsm || m->ProcessInAsm))
-        slot.positions->Write(*token);
-      return;
-    }
     if (slot.kind == mkPlain) {
       if (!m->IsEnabled || token->FormatFlags.Intersects(m->FormatFlags) ||
           token->TokenIndex < m->ProcessFromIndex || !m->IsTokenInContext(*token) ||
@@ -141,8 +143,25 @@ class TMemberChain {
     else
       gapReady_ &= ~gap.bit;
   }
+  // What the members of a gap do with a token that passes it while their buffers are
+  // empty: a token without context goes through them as through the whole chain;
+  // otherwise only the position writers act.
+  [[gnu::always_inline]] void ThroughGap(TGap& gap, TokenPtr& token) {
+    if (!token->HasContext) {
+      token = Pass(gap, std::move(token));
+      return;
+    }
+    for (const TWriter& w : gap.writers) {
+      const TTokenProcessor* m = w.member;
+      if (m->IsEnabled && !token->FormatFlags.Intersects(m->FormatFlags) &&
+          token->TokenIndex >= m->ProcessFromIndex && (!token->InAsm || m->ProcessInAsm))
+        w.state->Write(*token);
+    }
+  }
   TokenPtr FromSource();
-  void Pass(TGap& gap, TokenPtr& token);
+  // By value, here and elsewhere, so that the token in hand never has its address taken
+  // and can stay in a register from member to member.
+  TokenPtr Pass(TGap& gap, TokenPtr token);
   TokenPtr PullThrough(TGap& gap);
   // Output in general: takes the token from the nearest member at or above `index` that
   // has one ready and steps it through the members from there down to `index`.
@@ -173,14 +192,6 @@ TMemberChain::TMemberKind TMemberChain::KindOf(const P& member) {
   if (ownRetrieval) return mkUnknown;
   if (ownProcessToken) return mkOwnProcessToken;
   return std::is_base_of_v<TPositionWriter, P> ? mkPositionWriter : mkPlain;
-}
-
-// One more token, the common case, is pulled in the member's own code.
-[[gnu::always_inline]] inline void TBufferedTokenProcessor::Fill(int n) {
-  if (chain_ && Count() + 1 == n)
-    Buffer.push_back(chain_->Input(chainIndex_));
-  else
-    FillBuffer(n);
 }
 
 }  // namespace plexor

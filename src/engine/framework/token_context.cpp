@@ -109,12 +109,14 @@ TokenPtr TTokenContext::ProcessToken(TokenPtr token) {
   return token;
 }
 
-void TTokenContext::CheckInUsesClause(const TToken& token) {
+// The checks below are called once each, from ProcessToken, for every token: they are
+// inlined there.
+[[gnu::always_inline]] inline void TTokenContext::CheckInUsesClause(const TToken& token) {
   if (token.TokenType == ttReservedWord && token.Word == wUses) InUsesClause = true;
   if (InUsesClause && token.Word == wIn) InUsesFileName = true;
 }
 
-void TTokenContext::CheckFileSection(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckFileSection(const TToken& token) {
   if (token.TokenType != ttReservedWord) return;
   TFileSection section = FileSection;
   switch (token.Word) {
@@ -147,7 +149,7 @@ void TTokenContext::CheckFileSection(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckProcedureSection(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckProcedureSection(const TToken& token) {
   const TWord word = token.Word;
   const TTokenType type = token.TokenType;
 
@@ -196,7 +198,7 @@ void TTokenContext::CheckProcedureSection(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckDeclarationSection(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckDeclarationSection(const TToken& token) {
   if (token.TokenType == ttReservedWord) {
     switch (token.Word) {
       case wType:
@@ -233,7 +235,7 @@ void TTokenContext::CheckDeclarationSection(const TToken& token) {
   if (DeclarationSection == dsVar && RecordNestingLevel > 0 && token.Word == wCase) ++RecordCaseCount;
 }
 
-void TTokenContext::CheckClassDefinitionSection(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckClassDefinitionSection(const TToken& token) {
   const TWord word = token.Word;
 
   if (word == wClass && ((DeclarationSection == dsNotInDeclaration && FileSection == fsImplementation) ||
@@ -302,7 +304,7 @@ void TTokenContext::CheckClassDefinitionSection(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckBracketLevel(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckBracketLevel(const TToken& token) {
   switch (token.TokenType) {
     case ttOpenBracket:
       ++RoundBracketLevel;
@@ -323,12 +325,12 @@ void TTokenContext::CheckBracketLevel(const TToken& token) {
   if (SquareBracketLevel < 0) SquareBracketLevel = 0;
 }
 
-void TTokenContext::CheckASM(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckASM(const TToken& token) {
   if (token.Word == wAsm) InAsm = true;
   if (InAsm && token.Word == wEnd) InAsm = false;
 }
 
-void TTokenContext::CheckForward(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckForward(const TToken& token) {
   if (!ProcedureWords.Contains(token.Word)) return;
   ProcedureIsForward = false;
   ProcedureIsExternal = false;
@@ -359,7 +361,7 @@ void TTokenContext::CheckForward(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckCaseLevel(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckCaseLevel(const TToken& token) {
   if (ProcedureSection != psProcedureBody) {
     CaseLevels.Clear();
     return;
@@ -371,7 +373,7 @@ void TTokenContext::CheckCaseLevel(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckRecordCount(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckRecordCount(const TToken& token) {
   if (token.Word == wRecord) {
     ++RecordNestingLevel;
   } else if (token.Word == wEnd && RecordNestingLevel > 0) {
@@ -380,7 +382,7 @@ void TTokenContext::CheckRecordCount(const TToken& token) {
   }
 }
 
-void TTokenContext::SetContextOnToken(TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::SetContextOnToken(TToken& token) {
   token.FileSection = FileSection;
   token.ProcedureSection = ProcedureSection;
   token.DeclarationSection = DeclarationSection;
@@ -415,7 +417,7 @@ void TTokenContext::SetContextOnToken(TToken& token) {
 
 // Removing the line break after an unclosed string would let the string run on into the
 // next line, so that line break is switched off for every process that removes them.
-void TTokenContext::CheckOpenString(TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckOpenString(TToken& token) {
   if (token.TokenType == ttReturn) {
     if (OpenStringOnLine) token.FormatFlags.Include(eRemoveReturn);
     OpenStringOnLine = false;
@@ -424,7 +426,7 @@ void TTokenContext::CheckOpenString(TToken& token) {
   }
 }
 
-void TTokenContext::CheckProcedureSectionAfterToken(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckProcedureSectionAfterToken(const TToken& token) {
   if (ProcedureSection != psProcedureBody || token.Word != wEnd || BlockNestingLevel > 1) return;
   if (ProcedureNestingLevel > 0) --ProcedureNestingLevel;
   if (ProcedureNestingLevel == 0) {
@@ -435,7 +437,7 @@ void TTokenContext::CheckProcedureSectionAfterToken(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckOperand(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckOperand(const TToken& token) {
   switch (token.TokenType) {
     case ttWord:
     case ttNumber:
@@ -458,7 +460,7 @@ void TTokenContext::CheckOperand(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckNestingLevel(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckNestingLevel(const TToken& token) {
   const TWord word = token.Word;
 
   if (IndentWords.Contains(word) || (word == wOf && token.RHSExpressionWord == wCase)) ++BlockNestingLevel;
@@ -487,7 +489,7 @@ void TTokenContext::ShowNestingMessage(int level) {
     Log->LogError(text);
 }
 
-void TTokenContext::CheckEndRHS(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckEndRHS(const TToken& token) {
   const TWord word = token.Word;
 
   if (word == wEquals) RHSEquals = true;
@@ -510,7 +512,7 @@ void TTokenContext::CheckEndRHS(const TToken& token) {
   if ((word == wDo || word == wThen) && token.ProcedureSection == psProcedureBody) RHSEquals = false;
 }
 
-void TTokenContext::CheckClassHeader(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckClassHeader(const TToken& token) {
   if (!RHSEquals) return;
   bool headerEnds = false;
   if (ClassDefinitionSection == cdHeader) {
@@ -531,18 +533,18 @@ void TTokenContext::CheckClassHeader(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckNoFormat(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckNoFormat(const TToken& token) {
   if (token.TokenType != ttComment) return;
   std::string error;
   FormatFlags = ReadComment(FormatFlags, token.SourceCode, error);
   if (!error.empty() && Log) Log->LogError(error);
 }
 
-void TTokenContext::StartProcNestingLevel(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::StartProcNestingLevel(const TToken& token) {
   if (ProcedureWords.Contains(token.Word) && token.ProcedureHasBody()) ++ProcedureNestingLevel;
 }
 
-void TTokenContext::CheckRHSExpression(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckRHSExpression(const TToken& token) {
   const TWord word = token.Word;
 
   if (token.ProcedureSection == psProcedureBody) {
@@ -576,7 +578,7 @@ void TTokenContext::CheckRHSExpression(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckImplicitBlocks(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckImplicitBlocks(const TToken& token) {
   if (token.ProcedureSection != psNotInProcedure) return;
   if (CodeSections.Contains(FileSection) && SectionWords.Contains(token.Word)) {
     SetImplicitBlock();
@@ -585,7 +587,7 @@ void TTokenContext::CheckImplicitBlocks(const TToken& token) {
   }
 }
 
-void TTokenContext::CheckUsesClauseAfter(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckUsesClauseAfter(const TToken& token) {
   if (token.TokenType == ttSemiColon) {
     InUsesClause = false;
     InUsesFileName = false;

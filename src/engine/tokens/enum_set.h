@@ -32,7 +32,11 @@ class TEnumSet {
       if (b) return false;
     return true;
   }
-  constexpr bool Intersects(const TEnumSet& o) const { return !(*this * o).Empty(); }
+  constexpr bool Intersects(const TEnumSet& o) const {
+    for (std::size_t i = 0; i < kWords; ++i)
+      if (bits_[i] & o.bits_[i]) return true;
+    return false;
+  }
 
   constexpr TEnumSet operator+(const TEnumSet& o) const {
     TEnumSet r;

@@ -47,8 +47,7 @@ bool TIndenter::CommentRule(const TToken& token, bool keepCommentsWithCode) {
 
 TSetIndent& TIndenter::IndentSettings() { return Settings->Indent(); }
 
-void TIndenter::JoinWhiteSpaceAfter(TToken& token) {
-  if (token.TokenType != ttWhiteSpace) return;
+void TIndenter::JoinWhiteSpace(TToken& token) {
   for (;;) {
     TToken* next = BufferTokens(0);
     if (next->TokenType != ttWhiteSpace || next->FormatFlags.Intersects(FormatFlags)) return;

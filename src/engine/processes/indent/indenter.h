@@ -25,10 +25,16 @@ class TIndenter : public TBufferedTokenProcessor {
   static bool CommentRule(const TToken& token, bool keepCommentsWithCode);
   TSetIndent& IndentSettings();
   // A removed blank line can leave two white-space tokens in front of a token; they are made
-  // one, so that narrowing the white space before the token narrows all of it.
-  void JoinWhiteSpaceAfter(TToken& token);
+  // one, so that narrowing the white space before the token narrows all of it. Inline for
+  // the common case of a token that is no white space.
+  void JoinWhiteSpaceAfter(TToken& token) {
+    if (token.TokenType == ttWhiteSpace) JoinWhiteSpace(token);
+  }
   // False for the end of the file and for a token whose own flags switch indentation off.
   bool MayIndent(const TToken& token) const;
+
+ private:
+  void JoinWhiteSpace(TToken& token);
 };
 
 }  // namespace plexor

@@ -53,6 +53,16 @@ TSetReturns& TLineBreakProcess::ReturnsSettings() {
   return Settings->Returns();
 }
 
+TToken* TLineBreakProcess::TokenFrom(int start, const TTokenTypeSet& skip, int* at) {
+  for (int i = 0;; ++i) {
+    TToken* t = BufferTokens(i);
+    if (t->TokenType == ttEOF || (i >= start && !skip.Contains(t->TokenType))) {
+      if (at) *at = i;
+      return t;
+    }
+  }
+}
+
 int TLineBreakProcess::RunEnd() {
   int end = 0;
   TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace}, &end);

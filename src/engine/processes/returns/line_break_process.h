@@ -23,16 +23,7 @@ class TLineBreakProcess : public TBufferedTokenProcessor {
 
   // The first buffered token at or after `start` whose type is not in `skip`. Never reads
   // beyond an end-of-file token: one met on the way is the answer. `at` gets its index.
-  // Inline: the return processes call it for nearly every token.
-  TToken* TokenFrom(int start, const TTokenTypeSet& skip, int* at = nullptr) {
-    for (int i = 0;; ++i) {
-      TToken* t = BufferTokens(i);
-      if (t->TokenType == ttEOF || (i >= start && !skip.Contains(t->TokenType))) {
-        if (at) *at = i;
-        return t;
-      }
-    }
-  }
+  TToken* TokenFrom(int start, const TTokenTypeSet& skip, int* at = nullptr);
   // Index of the first buffered token that is neither a return nor white space.
   int RunEnd();
   // Of the returns between here and RunEnd, keeps the last and frees the others.
