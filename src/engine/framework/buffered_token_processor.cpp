@@ -20,7 +20,7 @@ void TBufferedTokenProcessor::FillBuffer(int n) {
 
 int TBufferedTokenProcessor::BufferIndex(const TToken* token) const {
   for (std::size_t i = 0; i < Buffer.size(); ++i)
-    if (Buffer[i].get() == token) return static_cast<int>(i);
+    if (Buffer[i] == token) return static_cast<int>(i);
   return -1;
 }
 

@@ -19,7 +19,7 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   TToken* BufferTokens(int i) {
     if (i < 0) return nullptr;
     SetBufferLength(i + 1);
-    return Buffer[static_cast<std::size_t>(i)].get();
+    return Buffer[static_cast<std::size_t>(i)];
   }
   int BufferIndex(const TToken* token) const;
   TToken* GetBufferTokenWithExclusions(int& index, const TTokenTypeSet& types);

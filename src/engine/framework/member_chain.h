@@ -123,7 +123,8 @@ class TMemberChain {
     if (slot.buffered && !token->HasContext) CopyContextFromNext(*slot.buffered, *token);
     if (slot.kind == mkPlain) {
       if (!m->IsEnabled || token->FormatFlags.Intersects(m->FormatFlags) ||
-          token->TokenIndex < m->ProcessFromIndex || !m->IsTokenInContext(*token) ||
+          token->TokenIndex < m->ProcessFromIndex || !m->MayBeInContext(*token) ||
+          !m->IsTokenInContext(*token) ||
           (token->InAsm && !m->ProcessInAsm))
         return;
       token = m->OnProcessToken(std::move(token));

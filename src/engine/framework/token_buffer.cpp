@@ -4,8 +4,8 @@ namespace plexor {
 
 void TTokenBuffer::Grow() {
   const std::size_t capacity = capacity_ ? capacity_ * 2 : 16;
-  auto slots = std::make_unique<TokenPtr[]>(capacity);
-  for (std::size_t i = 0; i < count_; ++i) slots[i] = std::move((*this)[i]);
+  auto slots = std::make_unique<TToken*[]>(capacity);
+  for (std::size_t i = 0; i < count_; ++i) slots[i] = At(i);
   slots_ = std::move(slots);
   capacity_ = capacity;
   mask_ = capacity - 1;
@@ -16,18 +16,22 @@ void TTokenBuffer::insert(std::size_t index, TokenPtr token) {
   if (count_ == capacity_) Grow();
   ++count_;
   *readyWord_ |= readyBit_;
-  for (std::size_t i = count_ - 1; i > index; --i) (*this)[i] = std::move((*this)[i - 1]);
-  (*this)[index] = std::move(token);
+  for (std::size_t i = count_ - 1; i > index; --i) At(i) = At(i - 1);
+  At(index) = token.release();
 }
 
 void TTokenBuffer::erase(std::size_t index) {
-  TokenPtr gone = std::move((*this)[index]);
-  for (std::size_t i = index; i + 1 < count_; ++i) (*this)[i] = std::move((*this)[i + 1]);
+  TokenPtr gone(At(index));
+  for (std::size_t i = index; i + 1 < count_; ++i) At(i) = At(i + 1);
   if (--count_ == 0) *readyWord_ &= ~readyBit_;
 }
 
+void TTokenBuffer::FreeAll() {
+  for (std::size_t i = 0; i < count_; ++i) TokenPtr gone(At(i));
+}
+
 void TTokenBuffer::clear() {
-  for (std::size_t i = 0; i < count_; ++i) (*this)[i].reset();
+  FreeAll();
   head_ = 0;
   count_ = 0;
   *readyWord_ &= ~readyBit_;

@@ -14,31 +14,32 @@ namespace plexor {
 class TTokenBuffer {
  public:
   TTokenBuffer() = default;
+  ~TTokenBuffer() { FreeAll(); }
   TTokenBuffer(const TTokenBuffer&) = delete;
   TTokenBuffer& operator=(const TTokenBuffer&) = delete;
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  TokenPtr& operator[](std::size_t i) { return slots_[(head_ + i) & mask_]; }
-  const TokenPtr& operator[](std::size_t i) const { return slots_[(head_ + i) & mask_]; }
-  TokenPtr& front() { return slots_[head_]; }
+  TToken* operator[](std::size_t i) const { return slots_[(head_ + i) & mask_]; }
 
+  // The slots hold plain pointers, owned by the buffer: a token goes in and out without
+  // the check and reset that moving an owning pointer into a slot costs.
   void push_back(TokenPtr token) {
     if (count_ == capacity_) Grow();
-    slots_[(head_ + count_) & mask_] = std::move(token);
+    slots_[(head_ + count_) & mask_] = token.release();
     ++count_;
     *readyWord_ |= readyBit_;
   }
   void push_front(TokenPtr token) {
     if (count_ == capacity_) Grow();
     head_ = (head_ + capacity_ - 1) & mask_;
-    slots_[head_] = std::move(token);
+    slots_[head_] = token.release();
     ++count_;
     *readyWord_ |= readyBit_;
   }
   // Takes the first token out.
   TokenPtr pop_front() {
-    TokenPtr token = std::move(slots_[head_]);
+    TokenPtr token(slots_[head_]);
     head_ = (head_ + 1) & mask_;
     if (--count_ == 0) *readyWord_ &= ~readyBit_;
     return token;
@@ -55,12 +56,15 @@ class TTokenBuffer {
 
  private:
   void Grow();
+  // Frees the tokens held, without touching the ready word (whose owner may be gone).
+  void FreeAll();
+  TToken*& At(std::size_t i) { return slots_[(head_ + i) & mask_]; }
 
   std::uint64_t ownReady_ = 0;
   std::uint64_t* readyWord_ = &ownReady_;
   std::uint64_t readyBit_ = 1;
 
-  std::unique_ptr<TokenPtr[]> slots_;
+  std::unique_ptr<TToken*[]> slots_;
   std::size_t capacity_ = 0;
   std::size_t mask_ = 0;
   std::size_t head_ = 0;

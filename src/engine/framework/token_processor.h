@@ -23,6 +23,14 @@ class TTokenProcessor : public TTokenSource {
     (void)token;
     return true;
   }
+  // A first test of IsTokenInContext that costs no call, made before it: a token whose
+  // type is not in ContextTypes and whose word is not in ContextWords is not in context.
+  // A process narrows them only where its IsTokenInContext holds for no other token.
+  TTokenTypeSet ContextTypes = TTokenTypeSet::All();
+  TWordSet ContextWords;
+  bool MayBeInContext(const TToken& token) const {
+    return ContextTypes.Contains(token.TokenType) || ContextWords.Contains(token.Word);
+  }
   virtual TokenPtr OnProcessToken(TokenPtr token) { return token; }
   virtual void Flush() {}
 
@@ -46,11 +54,11 @@ class TTokenProcessor : public TTokenSource {
   }
   // Inline, so that a process that overrides it and calls it has its own call sites for
   // the two virtual calls below.
-  TokenPtr ProcessToken(TokenPtr token) override {
+  [[gnu::always_inline]] TokenPtr ProcessToken(TokenPtr token) override {
     if (!IsEnabled || !token) return token;
     if (token->FormatFlags.Intersects(FormatFlags)) return token;
     if (token->TokenIndex < ProcessFromIndex) return token;
-    if (!IsTokenInContext(*token)) return token;
+    if (!MayBeInContext(*token) || !IsTokenInContext(*token)) return token;
     if (token->InAsm && !ProcessInAsm) return token;
     return OnProcessToken(std::move(token));
   }

@@ -15,6 +15,12 @@ class TEnumSet {
     for (E e : items) Include(e);
   }
 
+  static constexpr TEnumSet All() {
+    TEnumSet r;
+    for (std::size_t i = 0; i < N; ++i) r.bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+    return r;
+  }
+
   constexpr bool Contains(E e) const {
     const auto i = static_cast<std::size_t>(e);
     return i < N && ((bits_[i / 64] >> (i % 64)) & 1u) != 0;

@@ -8,7 +8,10 @@ namespace plexor {
 // case the Capitalisation section chooses; identifiers are never touched.
 class TCapitalisation : public TTokenProcessor {
  public:
-  TCapitalisation() { FormatFlags.Include(eCapsReservedWord); }
+  TCapitalisation() {
+    FormatFlags.Include(eCapsReservedWord);
+    ContextTypes = {ttReservedWord, ttReservedWordDirective, ttBuiltInConstant, ttBuiltInType, ttOperator};
+  }
   bool GetIsEnabled() override;
   // The token types OnProcessToken recases, so that other tokens cost no call.
   bool IsTokenInContext(const TToken& token) override {

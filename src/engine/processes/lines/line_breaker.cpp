@@ -217,8 +217,7 @@ const TToken* TLineBreaker::InsertReturnAt(int index) {
   // The tokens in front are few and the rest of a long line behind is not: move those.
   moving_.clear();
   for (int i = 0; i < index && !Buffer.empty(); ++i) {
-    moving_.push_back(std::move(Buffer.front()));
-    Buffer.pop_front();
+    moving_.push_back(Buffer.pop_front());
   }
   AddTokenToFrontOfBuffer(std::move(lineBreak));
   while (!moving_.empty()) {

@@ -18,7 +18,10 @@ namespace plexor {
 // long line costs time in proportion to its length.
 class TLineBreaker : public TBufferedTokenProcessor {
  public:
-  TLineBreaker() { FormatFlags.Include(eLineBreaking); }
+  TLineBreaker() {
+    FormatFlags.Include(eLineBreaking);
+    ContextTypes = {ttReturn};
+  }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   TokenPtr OnProcessToken(TokenPtr token) override;

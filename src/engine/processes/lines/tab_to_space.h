@@ -8,7 +8,10 @@ namespace plexor {
 // Turns the tabs of white-space tokens into spaces.
 class TTabToSpace : public TTokenProcessor {
  public:
-  TTabToSpace() { FormatFlags.Include(eAddSpace); }
+  TTabToSpace() {
+    FormatFlags.Include(eAddSpace);
+    ContextTypes = {ttWhiteSpace};
+  }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
   TokenPtr OnProcessToken(TokenPtr token) override;

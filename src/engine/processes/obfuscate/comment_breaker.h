@@ -7,6 +7,9 @@ namespace plexor {
 // between them, so later processes can treat every line on its own. Runs in both modes.
 class TCommentBreaker : public TBufferedTokenProcessor {
  public:
+  TCommentBreaker() {
+    ContextTypes = {ttComment};
+  }
   bool IsTokenInContext(const TToken& token) override;
   TokenPtr OnProcessToken(TokenPtr token) override;
   const char* ClassName() const override { return "TCommentBreaker"; }

@@ -6,6 +6,9 @@ namespace plexor {
 // Obfuscation: removes the white space at the start of every line.
 class TRemoveIndent : public TBufferedTokenProcessor {
  public:
+  TRemoveIndent() {
+    ContextTypes = {ttReturn};
+  }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   TokenPtr OnProcessToken(TokenPtr token) override;

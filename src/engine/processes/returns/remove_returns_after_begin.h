@@ -6,7 +6,11 @@ namespace plexor {
 // Removes blank lines after the "begin" of a procedure body.
 class TRemoveReturnsAfterBegin : public TLineBreakProcess {
  public:
-  TRemoveReturnsAfterBegin() { FormatFlags.Include(eRemoveReturn); }
+  TRemoveReturnsAfterBegin() {
+    FormatFlags.Include(eRemoveReturn);
+    ContextTypes = {};
+    ContextWords = {wBegin};
+  }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   TokenPtr OnProcessToken(TokenPtr token) override;

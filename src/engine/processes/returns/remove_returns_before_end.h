@@ -6,7 +6,10 @@ namespace plexor {
 // Removes blank lines before the "end" of a block in a procedure body.
 class TRemoveReturnsBeforeEnd : public TLineBreakProcess {
  public:
-  TRemoveReturnsBeforeEnd() { FormatFlags.Include(eRemoveReturn); }
+  TRemoveReturnsBeforeEnd() {
+    FormatFlags.Include(eRemoveReturn);
+    ContextTypes = {ttReturn};
+  }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   TokenPtr OnProcessToken(TokenPtr token) override;

@@ -5,7 +5,10 @@
 
 namespace plexor {
 
-TReplace::TReplace() { FormatFlags.Include(eFindReplace); }
+TReplace::TReplace() {
+  FormatFlags.Include(eFindReplace);
+  ContextTypes = {ttWord};
+}
 
 void TReplace::OnRunStart() {
   TTokenProcessor::OnRunStart();

@@ -6,7 +6,10 @@
 
 namespace plexor {
 
-TSpecificWordCaps::TSpecificWordCaps() { FormatFlags.Include(eCapsSpecificWord); }
+TSpecificWordCaps::TSpecificWordCaps() {
+  FormatFlags.Include(eCapsSpecificWord);
+  ContextTypes = TextualTokens;
+}
 
 void TSpecificWordCaps::OnRunStart() {
   TTokenProcessor::OnRunStart();
@@ -46,7 +49,19 @@ bool TSpecificWordCaps::Excluded(const TToken& token) const {
 
 TokenPtr TSpecificWordCaps::OnProcessToken(TokenPtr token) {
   if (token->SourceCode.empty() || Excluded(*token)) return token;
-  const auto found = Lookup.find(AsciiLowerCase(token->SourceCode));
+  // Lower-cased on the stack: words are short, and an allocation per word shows.
+  const std::string& text = token->SourceCode;
+  char small[64];
+  std::string large;
+  std::string_view key;
+  if (text.size() <= sizeof small) {
+    for (std::size_t i = 0; i < text.size(); ++i) small[i] = AsciiLower(text[i]);
+    key = std::string_view(small, text.size());
+  } else {
+    large = AsciiLowerCase(text);
+    key = large;
+  }
+  const auto found = Lookup.find(key);
   if (found == Lookup.end()) return token;
   const std::string& fixed = found->second;
   if (fixed != token->SourceCode) {

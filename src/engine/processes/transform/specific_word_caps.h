@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/framework/token_processor.h"
@@ -27,7 +29,12 @@ class TSpecificWordCaps : public TTokenProcessor {
  private:
   // Lower-cased word to its listed spelling (the last of equal words wins), built at run start
   // from the settings so each token costs one look-up rather than a scan of the list.
-  std::unordered_map<std::string, std::string> Lookup;
+  // Looked up by string_view, so that a token's lower-cased text needs no string of its own.
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::string, THash, std::equal_to<>> Lookup;
   // Bit n: a listed word has n letters (bit 63: 63 or more), so that most tokens are passed
   // over without a look-up.
   std::uint64_t Lengths = 0;

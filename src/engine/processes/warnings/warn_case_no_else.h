@@ -6,6 +6,10 @@ namespace plexor {
 // Reports case statements without an else branch.
 class TWarnCaseNoElse : public TWarn {
  public:
+  TWarnCaseNoElse() {
+    ContextTypes = {};
+    ContextWords = {wCase};
+  }
   // The first test of OnProcessToken, so that other tokens cost no call.
   bool IsTokenInContext(const TToken& token) override {
     return token.Word == wCase && token.ProcedureSection == psProcedureBody;

@@ -6,6 +6,9 @@ namespace plexor {
 // Reports explicit calls of Destroy.
 class TWarnDestroy : public TWarn {
  public:
+  TWarnDestroy() {
+    ContextTypes = {ttDot};
+  }
   // The first test of OnProcessToken, so that other tokens cost no call.
   bool IsTokenInContext(const TToken& token) override {
     return token.ProcedureSection == psProcedureBody && token.TokenType == ttDot;

@@ -6,6 +6,10 @@ namespace plexor {
 // Reports empty begin..end, try, except and finally blocks.
 class TWarnEmptyBlock : public TWarn {
  public:
+  TWarnEmptyBlock() {
+    ContextTypes = {};
+    ContextWords = {wBegin, wTry, wExcept, wFinally};
+  }
   // The first tests of OnProcessToken, so that other tokens cost no call.
   bool IsTokenInContext(const TToken& token) override {
     return token.ProcedureSection == psProcedureBody &&

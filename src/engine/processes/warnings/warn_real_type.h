@@ -6,6 +6,10 @@ namespace plexor {
 // Reports variables declared with the obsolete Real and Real48 types.
 class TWarnRealType : public TWarn {
  public:
+  TWarnRealType() {
+    ContextTypes = {};
+    ContextWords = {wReal, wReal48};
+  }
   // The first test of OnProcessToken, so that other tokens cost no call.
   bool IsTokenInContext(const TToken& token) override {
     return token.DeclarationSection == dsVar && (token.Word == wReal || token.Word == wReal48);
