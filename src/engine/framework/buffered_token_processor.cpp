@@ -86,7 +86,7 @@ void TBufferedTokenProcessor::Finish(TokenPtr& token) {
     TToken* next = BufferTokens(0);
     if (next && next->HasContext) token->CopyContextFrom(*next);
   }
-  token = ProcessToken(std::move(token));
+  ProcessToken(token);
   Assert(token != nullptr, "GetNextToken: no token processed");
 }
 

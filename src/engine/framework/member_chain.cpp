@@ -102,7 +102,7 @@ TokenPtr TMemberChain::Pass(TGap& gap, TokenPtr token) {
     if (auto* b = dynamic_cast<TBufferedTokenProcessor*>(m)) {
       b->Finish(token);
     } else {
-      token = m->ProcessToken(std::move(token));
+      m->ProcessToken(token);
       if (!token) NoTokenProcessed();
     }
   }

@@ -127,9 +127,9 @@ class TMemberChain {
           !m->IsTokenInContext(*token) ||
           (token->InAsm && !m->ProcessInAsm))
         return;
-      token = m->OnProcessToken(std::move(token));
+      m->OnProcessToken(token);
     } else {
-      token = m->ProcessToken(std::move(token));
+      m->ProcessToken(token);
     }
     if (!token) NoTokenProcessed();
   }
@@ -189,7 +189,7 @@ TMemberChain::TMemberKind TMemberChain::KindOf(const P& member) {
       !(std::is_same_v<decltype(&P::GetNextToken), TokenPtr (TTokenProcessor::*)()> &&
         std::is_same_v<decltype(&P::RetrieveToken), TokenPtr (TTokenProcessor::*)()>);
   constexpr bool ownProcessToken =
-      !std::is_same_v<decltype(&P::ProcessToken), TokenPtr (TTokenProcessor::*)(TokenPtr)>;
+      !std::is_same_v<decltype(&P::ProcessToken), void (TTokenProcessor::*)(TokenPtr&)>;
   if (ownRetrieval) return mkUnknown;
   if (ownProcessToken) return mkOwnProcessToken;
   return std::is_base_of_v<TPositionWriter, P> ? mkPositionWriter : mkPlain;

@@ -15,9 +15,8 @@ class TPositionWriter : public TBufferedTokenProcessor {
     Positions.Reset();
   }
   bool IsTokenInContext(const TToken&) final { return true; }
-  TokenPtr OnProcessToken(TokenPtr token) final {
+  void OnProcessToken(TokenPtr& token) final {
     Positions.Write(*token);
-    return token;
   }
   bool OnlyWritesPositions() const final { return true; }
 

@@ -78,8 +78,8 @@ bool TTokenContext::NoBodyToProc() const {
          ProcedureIsForward || ProcedureIsExternal;
 }
 
-TokenPtr TTokenContext::ProcessToken(TokenPtr token) {
-  if (!token) return token;
+void TTokenContext::ProcessToken(TokenPtr& token) {
+  if (!token) return;
   TToken& t = *token;
 
   CheckInUsesClause(t);
@@ -106,7 +106,6 @@ TokenPtr TTokenContext::ProcessToken(TokenPtr token) {
   CheckUsesClauseAfter(t);
 
   ++TokenCount;
-  return token;
 }
 
 // The checks below are called once each, from ProcessToken, for every token: they are

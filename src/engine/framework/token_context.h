@@ -19,7 +19,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   TStatusMessageProc OnShowMessage;
   void SetOnShowMessage(TStatusMessageProc proc) { OnShowMessage = std::move(proc); }
 
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   // It writes the context whether enabled or not.
   bool PassesTokensOnWhenDisabled() const override { return false; }

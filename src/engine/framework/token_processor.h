@@ -31,7 +31,7 @@ class TTokenProcessor : public TTokenSource {
   bool MayBeInContext(const TToken& token) const {
     return ContextTypes.Contains(token.TokenType) || ContextWords.Contains(token.Word);
   }
-  virtual TokenPtr OnProcessToken(TokenPtr token) { return token; }
+  virtual void OnProcessToken(TokenPtr&) {}
   virtual void Flush() {}
 
   // A pipeline leaves a disabled member out of its chain when this holds: ProcessToken
@@ -54,13 +54,13 @@ class TTokenProcessor : public TTokenSource {
   }
   // Inline, so that a process that overrides it and calls it has its own call sites for
   // the two virtual calls below.
-  [[gnu::always_inline]] TokenPtr ProcessToken(TokenPtr token) override {
-    if (!IsEnabled || !token) return token;
-    if (token->FormatFlags.Intersects(FormatFlags)) return token;
-    if (token->TokenIndex < ProcessFromIndex) return token;
-    if (!MayBeInContext(*token) || !IsTokenInContext(*token)) return token;
-    if (token->InAsm && !ProcessInAsm) return token;
-    return OnProcessToken(std::move(token));
+  [[gnu::always_inline]] void ProcessToken(TokenPtr& token) override {
+    if (!IsEnabled || !token) return;
+    if (token->FormatFlags.Intersects(FormatFlags)) return;
+    if (token->TokenIndex < ProcessFromIndex) return;
+    if (!MayBeInContext(*token) || !IsTokenInContext(*token)) return;
+    if (token->InAsm && !ProcessInAsm) return;
+    OnProcessToken(token);
   }
   TokenPtr GetNextToken() override;
   void OnFileStart() override {

@@ -11,7 +11,7 @@ TokenPtr TTokenSource::RetrieveToken() {
 TokenPtr TTokenSource::GetNextToken() {
   TokenPtr token = RetrieveToken();
   Assert(token != nullptr, "GetNextToken: no token retrieved");
-  token = ProcessToken(std::move(token));
+  ProcessToken(token);
   Assert(token != nullptr, "GetNextToken: no token processed");
   return token;
 }

@@ -25,7 +25,7 @@ class TTokenSource {
   virtual void SetGetFileName(TStringProc proc) { GetFileName = std::move(proc); }
   virtual void SetOnLogWarning(TTokenMessageProc proc) { OnLogWarning = std::move(proc); }
   virtual TokenPtr RetrieveToken();
-  virtual TokenPtr ProcessToken(TokenPtr token) { return token; }
+  virtual void ProcessToken(TokenPtr&) {}
   virtual TokenPtr GetNextToken();
   virtual void OnFileStart() {}
   virtual void OnFileEnd() {}

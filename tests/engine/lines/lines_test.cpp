@@ -291,7 +291,7 @@ TEST(LineBreaker, PlacesItLeavesAlone) {
 // and leave exactly these columns.
 class TReferenceBreaker : public TLineBreaker {
  public:
-  TokenPtr OnProcessToken(TokenPtr token) override {
+  void OnProcessToken(TokenPtr& /*token*/) override {
     int n = 0;
     long long length = 0;
     int firstSolid = -1;
@@ -301,7 +301,7 @@ class TReferenceBreaker : public TLineBreaker {
       length += static_cast<long long>(t->SourceCode.size());
       if (firstSolid < 0 && t->TokenType != ttWhiteSpace) firstSolid = n;
     }
-    if (length < MaxLineLength) return token;
+    if (length < MaxLineLength) return;
     FirstSolidIndex = firstSolid;
     Scores.Clear();
     long long column = 0;
@@ -319,7 +319,6 @@ class TReferenceBreaker : public TLineBreaker {
         FixPos(b + 1, n);
       }
     }
-    return token;
   }
 };
 

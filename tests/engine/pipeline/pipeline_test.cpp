@@ -31,9 +31,9 @@ class TWordSource : public TTokenSource {
 class TRecorder : public TTokenProcessor {
  public:
   TRecorder(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
-  TokenPtr OnProcessToken(TokenPtr token) override {
+  void OnProcessToken(TokenPtr& token) override {
     token->SourceCode += name_;
-    return token;
+    return;
   }
   void OnFileStart() override { Note("OnFileStart"); }
   void OnFileEnd() override {

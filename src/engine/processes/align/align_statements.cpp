@@ -13,9 +13,8 @@ void TAlignStatements::OnFileStart() {
   ResetState();
 }
 
-TokenPtr TAlignStatements::OnProcessToken(TokenPtr token) {
+void TAlignStatements::OnProcessToken(TokenPtr& /*token*/) {
   if (IsAlignedHere(*BufferTokens(0))) AlignTheBlock();
-  return token;
 }
 
 void TAlignStatements::AlignTheBlock() {

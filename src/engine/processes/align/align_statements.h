@@ -13,7 +13,7 @@ class TAlignStatements : public TBufferedTokenProcessor {
   virtual void ResetState() {}
 
   void OnFileStart() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TAlignStatements"; }
 
   void AlignTheBlock();

@@ -9,7 +9,7 @@ bool TCapitalisation::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Capitalisation().Enabled;
 }
 
-TokenPtr TCapitalisation::OnProcessToken(TokenPtr token) {
+void TCapitalisation::OnProcessToken(TokenPtr& token) {
   const TSetCaps& caps = Settings->Capitalisation();
   switch (token->TokenType) {
     case ttReservedWord:
@@ -31,7 +31,6 @@ TokenPtr TCapitalisation::OnProcessToken(TokenPtr token) {
     default:
       break;
   }
-  return token;
 }
 
 void TCapitalisation::FixCaps(TToken* token, TCapitalisationType caps) {

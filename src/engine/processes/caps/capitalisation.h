@@ -19,7 +19,7 @@ class TCapitalisation : public TTokenProcessor {
                                            ttBuiltInType, ttOperator};
     return recased.Contains(token.TokenType);
   }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TCapitalisation"; }
 
   void FixCaps(TToken* token, TCapitalisationType caps);

@@ -13,9 +13,8 @@ bool TFixCase::IsTokenInContext(const TToken& token) {
   return TextualTokens.Contains(token.TokenType) && !token.SourceCode.empty();
 }
 
-TokenPtr TFixCase::OnProcessToken(TokenPtr token) {
+void TFixCase::OnProcessToken(TokenPtr& token) {
   FixCaps(token.get());
-  return token;
 }
 
 void TFixCase::FixCaps(TToken* token) {

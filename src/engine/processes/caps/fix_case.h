@@ -9,7 +9,7 @@ class TFixCase : public TTokenProcessor {
  public:
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TFixCase"; }
 
   void FixCaps(TToken* token);

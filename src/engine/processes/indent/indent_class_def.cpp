@@ -13,11 +13,10 @@ bool TIndentClassDef::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Indent().IndentClasses;
 }
 
-TokenPtr TIndentClassDef::OnProcessToken(TokenPtr token) {
+void TIndentClassDef::OnProcessToken(TokenPtr& token) {
   JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
-  return token;
 }
 
 bool TIndentClassDef::NeedsIndent(const TToken& token) {

@@ -10,7 +10,7 @@ class TIndentClassDef : public TIndenter {
 
   void OnFileStart() override;
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentClassDef"; }
 

@@ -8,11 +8,10 @@ bool TIndentGlobals::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Indent().IndentGlobals;
 }
 
-TokenPtr TIndentGlobals::OnProcessToken(TokenPtr token) {
+void TIndentGlobals::OnProcessToken(TokenPtr& token) {
   JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
-  return token;
 }
 
 bool TIndentGlobals::NeedsIndent(const TToken& token) {

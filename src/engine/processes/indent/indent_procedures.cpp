@@ -8,11 +8,10 @@ bool TIndentProcedures::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Indent().IndentProcedures;
 }
 
-TokenPtr TIndentProcedures::OnProcessToken(TokenPtr token) {
+void TIndentProcedures::OnProcessToken(TokenPtr& token) {
   JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
-  return token;
 }
 
 bool TIndentProcedures::IsInProc(const TToken& token) {

@@ -7,7 +7,7 @@ namespace plexor {
 class TIndentProcedures : public TIndenter {
  public:
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   int GetDesiredIndent(const TToken& token) override;
   const char* ClassName() const override { return "TIndentProcedures"; }
 

@@ -9,14 +9,13 @@ bool TIndentUsesClause::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Indent().IndentGlobals;
 }
 
-TokenPtr TIndentUsesClause::OnProcessToken(TokenPtr token) {
+void TIndentUsesClause::OnProcessToken(TokenPtr& token) {
   JoinWhiteSpaceAfter(*token);
   TToken* next = BufferTokens(0);
   // Comments in these clauses are never moved.
   if (MayIndent(*next) && (next->InUsesClause || next->InExports) && next->GetFirstTokenOnLine() &&
       next->TokenType != ttComment)
     IndentToken(*token, *next);
-  return token;
 }
 
 int TIndentUsesClause::GetDesiredIndent(const TToken& token) {

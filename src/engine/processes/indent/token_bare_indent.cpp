@@ -11,7 +11,7 @@ bool TTokenBareIndent::IsTokenInContext(const TToken& token) {
   return token.ProcedureSection == psProcedureBody;
 }
 
-TokenPtr TTokenBareIndent::OnProcessToken(TokenPtr token) {
+void TTokenBareIndent::OnProcessToken(TokenPtr& token) {
   if (BareStatementStart(*token)) {
     const int n = BareStatementEnd(*token);
     for (int i = 0; i <= n; ++i) {
@@ -20,7 +20,6 @@ TokenPtr TTokenBareIndent::OnProcessToken(TokenPtr token) {
     }
   }
   ProcessFromIndex = token->TokenIndex + 1;
-  return token;
 }
 
 // Two solid tokens are enough to see the "do" of an exception handler ("on E: Exception do").

@@ -11,7 +11,7 @@ class TTokenBareIndent : public TBufferedTokenProcessor {
 
   void OnFileStart() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TTokenBareIndent"; }
 
   bool BareStatementStart(const TToken& token);

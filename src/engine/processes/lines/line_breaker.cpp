@@ -287,7 +287,7 @@ void TLineBreaker::PlanBreaks(int count, long long length) {
   expectedReturn_ = (breaks_.size() > 1 || lastReturnExamined_) ? inserted : nullptr;
 }
 
-TokenPtr TLineBreaker::OnProcessToken(TokenPtr token) {
+void TLineBreaker::OnProcessToken(TokenPtr& token) {
   if (expectedReturn_) {
     const bool planned = token.get() == expectedReturn_;
     expectedReturn_ = nullptr;
@@ -299,7 +299,7 @@ TokenPtr TLineBreaker::OnProcessToken(TokenPtr token) {
         const TToken* inserted = InsertReturnAt(offset);
         if (nextBreak_ < breaks_.size() || lastReturnExamined_) expectedReturn_ = inserted;
       }
-      return token;
+      return;
     }
     breaks_.clear();
   }
@@ -311,9 +311,8 @@ TokenPtr TLineBreaker::OnProcessToken(TokenPtr token) {
     if (t->TokenType == ttReturn || t->TokenType == ttEOF) break;
     length += static_cast<long long>(t->SourceCode.size());
   }
-  if (length < MaxLineLength) return token;
+  if (length < MaxLineLength) return;
   PlanBreaks(n, length);
-  return token;
 }
 
 }  // namespace plexor

@@ -24,7 +24,7 @@ class TLineBreaker : public TBufferedTokenProcessor {
   }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TLineBreaker"; }
 

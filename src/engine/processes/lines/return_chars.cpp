@@ -11,7 +11,7 @@ bool TReturnCharsProcess::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && returnChars_ != rcLeaveAsIs;
 }
 
-TokenPtr TReturnCharsProcess::OnProcessToken(TokenPtr token) {
+void TReturnCharsProcess::OnProcessToken(TokenPtr& token) {
   switch (returnChars_) {
     case rcLinefeed:
       token->SourceCode = ReplaceAll(token->SourceCode, "\r\n", "\n");
@@ -22,7 +22,6 @@ TokenPtr TReturnCharsProcess::OnProcessToken(TokenPtr token) {
     default:
       break;
   }
-  return token;
 }
 
 }  // namespace plexor

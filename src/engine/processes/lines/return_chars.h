@@ -10,7 +10,7 @@ class TReturnCharsProcess : public TTokenProcessor {
  public:
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttReturn; }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReturnCharsProcess"; }
 
  private:

@@ -17,13 +17,12 @@ void TSpaceToTab::OnFileStart() {
   spaces_.clear();
 }
 
-TokenPtr TSpaceToTab::OnProcessToken(TokenPtr token) {
+void TSpaceToTab::OnProcessToken(TokenPtr& token) {
   if (!haveSpaces_) {
     spaces_.assign(spacesForTab_ > 0 ? static_cast<std::size_t>(spacesForTab_) : 0, ' ');
     haveSpaces_ = true;
   }
   token->SourceCode = ReplaceAll(token->SourceCode, spaces_, "\t");
-  return token;
 }
 
 }  // namespace plexor

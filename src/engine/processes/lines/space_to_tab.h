@@ -11,7 +11,7 @@ class TSpaceToTab : public TTokenProcessor {
   TSpaceToTab() { FormatFlags.Include(eRemoveSpace); }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TSpaceToTab"; }
 

@@ -17,17 +17,16 @@ void TTabToSpace::OnFileStart() {
   spaces_.clear();
 }
 
-TokenPtr TTabToSpace::OnProcessToken(TokenPtr token) {
+void TTabToSpace::OnProcessToken(TokenPtr& token) {
   if (!haveSpaces_) {
     spaces_.assign(spacesPerTab_ > 0 ? static_cast<std::size_t>(spacesPerTab_) : 0, ' ');
     haveSpaces_ = true;
   }
-  if (token->SourceCode.find('\t') == std::string::npos) return token;
+  if (token->SourceCode.find('\t') == std::string::npos) return;
   const bool hadText = !token->SourceCode.empty();
   token->SourceCode = ReplaceAll(token->SourceCode, "\t", spaces_);
   // With no spaces per tab a blank of tabs alone would vanish and let its neighbours touch.
   if (hadText && token->SourceCode.empty()) token->SourceCode = " ";
-  return token;
 }
 
 }  // namespace plexor

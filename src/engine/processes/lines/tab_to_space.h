@@ -14,7 +14,7 @@ class TTabToSpace : public TTokenProcessor {
   }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TTabToSpace"; }
 

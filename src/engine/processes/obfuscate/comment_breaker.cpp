@@ -4,12 +4,12 @@ namespace plexor {
 
 bool TCommentBreaker::IsTokenInContext(const TToken& token) { return token.TokenType == ttComment; }
 
-TokenPtr TCommentBreaker::OnProcessToken(TokenPtr token) {
+void TCommentBreaker::OnProcessToken(TokenPtr& token) {
   // The unit's own line break is the split point; a lone line feed in a file of
   // carriage-return pairs stays inside the comment.
   const std::string& lineBreak = UnitLineBreak();
   const std::size_t pos = token->SourceCode.find(lineBreak);
-  if (pos == std::string::npos) return token;
+  if (pos == std::string::npos) return;
 
   std::string rest = token->SourceCode.substr(pos + lineBreak.size());
   token->SourceCode.resize(pos);
@@ -21,7 +21,6 @@ TokenPtr TCommentBreaker::OnProcessToken(TokenPtr token) {
     piece->CopyContextFrom(*token);
     InsertTokenInBuffer(1, std::move(piece));
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -50,7 +50,7 @@ bool TCommentEater::IsTokenInContext(const TToken& token) {
   return token.TokenType == ttComment && !Keeps(token);
 }
 
-TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
+void TCommentEater::OnProcessToken(TokenPtr& token) {
   NoteComment(*token, false);
   for (;;) {
     TToken* next = BufferTokens(0);
@@ -69,24 +69,24 @@ TokenPtr TCommentEater::OnProcessToken(TokenPtr token) {
     TokenPtr space = NewToken(ttWhiteSpace);
     space->CopyContextFrom(*token);
     space->SourceCode.assign(1, ' ');
-    return space;
+    token = std::move(space);
+    return;
   }
-  return RetrieveToken();
+  token = RetrieveToken();
 }
 
-TokenPtr TCommentEater::ProcessToken(TokenPtr token) {
-  token = TBufferedTokenProcessor::ProcessToken(std::move(token));
+void TCommentEater::ProcessToken(TokenPtr& token) {
+  TBufferedTokenProcessor::ProcessToken(token);
   if (token && token->TokenType == ttReturn)
     openString_ = false;
   else if (token && token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
     openString_ = true;
-  if (!IsEnabled || !token) return token;
+  if (!IsEnabled || !token) return;
   if (token->TokenType == ttComment) NoteComment(*token, true);
   if (!token->SourceCode.empty()) {
     lastType_ = token->TokenType;
     lastText_ = token->SourceCode;
   }
-  return token;
 }
 
 void TCommentEater::OnFileStart() {

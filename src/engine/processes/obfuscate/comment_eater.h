@@ -11,8 +11,8 @@ class TCommentEater : public TBufferedTokenProcessor {
  public:
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
+  void ProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TCommentEater"; }
 

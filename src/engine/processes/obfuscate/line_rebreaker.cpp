@@ -18,11 +18,11 @@ bool TLineRebreaker::GetIsEnabled() {
 
 bool TLineRebreaker::IsTokenInContext(const TToken& token) { return token.TokenType != ttComment; }
 
-TokenPtr TLineRebreaker::OnProcessToken(TokenPtr token) {
+void TLineRebreaker::OnProcessToken(TokenPtr& token) {
   if (token->TokenType == ttReturn) {
     LineLength = 1;
     AfterBreak = true;
-    return token;
+    return;
   }
   const int length = static_cast<int>(token->SourceCode.size());
   if (length + LineLength > maxLineLength_ && !AfterBreak) {
@@ -31,11 +31,11 @@ TokenPtr TLineRebreaker::OnProcessToken(TokenPtr token) {
     AddTokenToFrontOfBuffer(std::move(token));
     LineLength = 0;
     AfterBreak = true;
-    return NewReturnToken();
+    token = NewReturnToken();
+    return;
   }
   LineLength += length;
   if (token->TokenType != ttWhiteSpace) AfterBreak = false;
-  return token;
 }
 
 }  // namespace plexor

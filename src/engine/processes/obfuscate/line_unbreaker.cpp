@@ -10,10 +10,10 @@ bool TLineUnbreaker::GetIsEnabled() {
   return Settings && Settings->Obfuscate().Enabled && Settings->Obfuscate().RebreakLines;
 }
 
-TokenPtr TLineUnbreaker::OnProcessToken(TokenPtr token) {
+void TLineUnbreaker::OnProcessToken(TokenPtr& token) {
   // A "//" comment needs the line break that ends it.
-  if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash) return token;
-  if (openString_) return token;
+  if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash) return;
+  if (openString_) return;
   // Every line break of a run goes, so blank lines leave nothing behind.
   for (;;) {
     TToken* next = BufferTokens(0);
@@ -27,15 +27,14 @@ TokenPtr TLineUnbreaker::OnProcessToken(TokenPtr token) {
     next->SourceCode.assign(1, ' ');
     break;
   }
-  return token;
 }
 
-TokenPtr TLineUnbreaker::ProcessToken(TokenPtr token) {
+void TLineUnbreaker::ProcessToken(TokenPtr& token) {
   if (token->TokenType == ttReturn)
     openString_ = false;
   else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
     openString_ = true;
-  return TBufferedTokenProcessor::ProcessToken(std::move(token));
+  TBufferedTokenProcessor::ProcessToken(token);
 }
 
 void TLineUnbreaker::OnFileStart() {

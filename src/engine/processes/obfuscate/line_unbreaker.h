@@ -8,8 +8,8 @@ namespace plexor {
 class TLineUnbreaker : public TBufferedTokenProcessor {
  public:
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
+  void ProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TLineUnbreaker"; }
 

@@ -11,13 +11,12 @@ bool TRemoveIndent::GetIsEnabled() {
 
 bool TRemoveIndent::IsTokenInContext(const TToken& token) { return token.TokenType == ttReturn; }
 
-TokenPtr TRemoveIndent::OnProcessToken(TokenPtr token) {
+void TRemoveIndent::OnProcessToken(TokenPtr& /*token*/) {
   for (;;) {
     TToken* next = BufferTokens(0);
     if (next->TokenType != ttWhiteSpace || IsLeftAlone(*this, *next)) break;
     RemoveBufferToken(0);
   }
-  return token;
 }
 
 }  // namespace plexor

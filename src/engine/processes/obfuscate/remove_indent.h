@@ -11,7 +11,7 @@ class TRemoveIndent : public TBufferedTokenProcessor {
   }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TRemoveIndent"; }
 };
 

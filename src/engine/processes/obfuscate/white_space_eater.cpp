@@ -12,9 +12,8 @@ bool TWhiteSpaceEater::IsTokenInContext(const TToken& token) {
   return token.TokenType == ttWhiteSpace;
 }
 
-TokenPtr TWhiteSpaceEater::OnProcessToken(TokenPtr token) {
+void TWhiteSpaceEater::OnProcessToken(TokenPtr& token) {
   token->SourceCode.assign(1, ' ');
-  return token;
 }
 
 }  // namespace plexor

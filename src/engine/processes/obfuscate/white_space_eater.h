@@ -8,7 +8,7 @@ class TWhiteSpaceEater : public TTokenProcessor {
  public:
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWhiteSpaceEater"; }
 };
 

@@ -40,7 +40,7 @@ bool TWhiteSpaceEater2::NeedSpaceBetween(const TToken& before, const TToken& aft
   return true;
 }
 
-TokenPtr TWhiteSpaceEater2::OnProcessToken(TokenPtr token) {
+void TWhiteSpaceEater2::OnProcessToken(TokenPtr& token) {
   for (;;) {
     TToken* space = BufferTokens(0);
     if (space->TokenType != ttWhiteSpace || IsLeftAlone(*this, *space)) break;
@@ -51,7 +51,6 @@ TokenPtr TWhiteSpaceEater2::OnProcessToken(TokenPtr token) {
       break;
     RemoveBufferToken(0);
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -8,7 +8,7 @@ namespace plexor {
 class TWhiteSpaceEater2 : public TBufferedTokenProcessor {
  public:
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWhiteSpaceEater2"; }
 
   static bool NeedSpaceBetween(const TToken& before, const TToken& after);

@@ -21,13 +21,12 @@ void TBlockStyles::OnFileStart() {
   WordBeforeLast = wUnknown;
 }
 
-TokenPtr TBlockStyles::ProcessToken(TokenPtr token) {
-  token = TLineBreakProcess::ProcessToken(std::move(token));
+void TBlockStyles::ProcessToken(TokenPtr& token) {
+  TLineBreakProcess::ProcessToken(token);
   if (token && token->IsSolid()) {
     WordBeforeLast = LastWord;
     LastWord = token->Word;
   }
-  return token;
 }
 
 bool TBlockStyles::IsTokenInContext(const TToken& token) {
@@ -64,7 +63,7 @@ void TBlockStyles::NoReturnAfter() {
   AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
 }
 
-TokenPtr TBlockStyles::OnProcessToken(TokenPtr token) {
+void TBlockStyles::OnProcessToken(TokenPtr& token) {
   switch (GetStyle(*token)) {
     case eAlways:
       EnsureReturnAfter();
@@ -75,7 +74,6 @@ TokenPtr TBlockStyles::OnProcessToken(TokenPtr token) {
     case eLeave:
       break;
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -15,9 +15,9 @@ class TBlockStyles : public TLineBreakProcess {
   }
   bool GetIsEnabled() override;
   void OnFileStart() override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TBlockStyles"; }
 
  private:

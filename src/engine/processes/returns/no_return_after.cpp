@@ -25,7 +25,7 @@ void TNoReturnAfter::OnFileStart() {
   OpenString = false;
 }
 
-TokenPtr TNoReturnAfter::ProcessToken(TokenPtr token) {
+void TNoReturnAfter::ProcessToken(TokenPtr& token) {
   // Remembered from every token, also those this process passes over.
   if (token && token->TokenType != ttReturn && token->TokenType != ttWhiteSpace) {
     HasLast = true;
@@ -37,7 +37,7 @@ TokenPtr TNoReturnAfter::ProcessToken(TokenPtr token) {
     OpenString = false;
   else if (token && token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
     OpenString = true;
-  return TLineBreakProcess::ProcessToken(std::move(token));
+  TLineBreakProcess::ProcessToken(token);
 }
 
 bool TNoReturnAfter::IsTokenInContext(const TToken& token) { return NeedsNoReturn(token); }
@@ -77,8 +77,8 @@ bool TNoReturnAfter::NeedsNoReturn(const TToken& t) {
   return false;
 }
 
-TokenPtr TNoReturnAfter::OnProcessToken(TokenPtr token) {
-  if (OpenString) return token;
+void TNoReturnAfter::OnProcessToken(TokenPtr& token) {
+  if (OpenString) return;
   // Blanks stay, line breaks go, up to the next token that is neither.
   bool removed = false;
   int i = 0;
@@ -97,7 +97,6 @@ TokenPtr TNoReturnAfter::OnProcessToken(TokenPtr token) {
   // The neighbours would read as one token: one space stays.
   if (removed && i == 0 && TextsWouldJoin(token->SourceCode, BufferTokens(0)->SourceCode))
     AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
-  return token;
 }
 
 }  // namespace plexor

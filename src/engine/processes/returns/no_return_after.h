@@ -9,9 +9,9 @@ class TNoReturnAfter : public TLineBreakProcess {
   TNoReturnAfter() { FormatFlags.Include(eRemoveReturn); }
   bool GetIsEnabled() override;
   void OnFileStart() override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TNoReturnAfter"; }
 
  private:

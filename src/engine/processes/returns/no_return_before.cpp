@@ -14,8 +14,8 @@ void TNoReturnBefore::OnFileStart() {
   OpenString = false;
 }
 
-TokenPtr TNoReturnBefore::ProcessToken(TokenPtr token) {
-  token = TLineBreakProcess::ProcessToken(std::move(token));
+void TNoReturnBefore::ProcessToken(TokenPtr& token) {
+  TLineBreakProcess::ProcessToken(token);
   if (token) {
     if (token->TokenType == ttComment && token->CommentStyle == eDoubleSlash)
       CommentFlag = false;
@@ -27,7 +27,6 @@ TokenPtr TNoReturnBefore::ProcessToken(TokenPtr token) {
     else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
       OpenString = true;
   }
-  return token;
 }
 
 bool TNoReturnBefore::IsTokenInContext(const TToken& token) {
@@ -44,18 +43,18 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
           token.ClassDefinitionSection == cdHeader);
 }
 
-TokenPtr TNoReturnBefore::OnProcessToken(TokenPtr token) {
-  if (OpenString) return token;
-  if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return token;
+void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
+  if (OpenString) return;
+  if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return;
   if (TextsWouldJoin(LastText, BufferTokens(0)->SourceCode)) {
     // The neighbours would read as one token: one space stays.
     token->TokenType = ttWhiteSpace;
     token->SourceCode.assign(1, ' ');
-    return token;
+    return;
   }
   // Only this return goes; the next token is handed on as it is.
   token.reset();
-  return RetrieveToken();
+  token = RetrieveToken();
 }
 
 }  // namespace plexor

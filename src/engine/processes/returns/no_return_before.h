@@ -11,9 +11,9 @@ class TNoReturnBefore : public TLineBreakProcess {
   TNoReturnBefore() { FormatFlags.Include(eRemoveReturn); }
   bool GetIsEnabled() override;
   void OnFileStart() override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TNoReturnBefore"; }
 
  private:

@@ -10,14 +10,13 @@ bool TRemoveBlankLinesAfterProcHeader::IsTokenInContext(const TToken& token) {
   return token.ProcedureSection == psProcedureDirectives || token.ProcedureSection == psProcedureDeclarations;
 }
 
-TokenPtr TRemoveBlankLinesAfterProcHeader::OnProcessToken(TokenPtr token) {
-  if (token->TokenType == ttEOF) return token;
+void TRemoveBlankLinesAfterProcHeader::OnProcessToken(TokenPtr& token) {
+  if (token->TokenType == ttEOF) return;
   static constexpr TWordSet starts{wBegin, wConst, wType, wVar};
   const TToken& next = *Buffer[static_cast<std::size_t>(RunEnd())];
   if (starts.Contains(next.Word) &&
       (next.ProcedureSection == psProcedureDeclarations || next.ProcedureSection == psProcedureBody))
     KeepOneReturnOfRun();
-  return token;
 }
 
 }  // namespace plexor

@@ -9,7 +9,7 @@ class TRemoveBlankLinesAfterProcHeader : public TLineBreakProcess {
   TRemoveBlankLinesAfterProcHeader() { FormatFlags.Include(eRemoveReturn); }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TRemoveBlankLinesAfterProcHeader"; }
 };
 

@@ -10,11 +10,10 @@ bool TRemoveBlankLinesInVars::IsTokenInContext(const TToken& token) {
   return token.ProcedureSection == psProcedureDeclarations;
 }
 
-TokenPtr TRemoveBlankLinesInVars::OnProcessToken(TokenPtr token) {
-  if (token->TokenType == ttEOF) return token;
+void TRemoveBlankLinesInVars::OnProcessToken(TokenPtr& token) {
+  if (token->TokenType == ttEOF) return;
   // Blank lines before a nested procedure or function stay.
   if (!ProcedureWords.Contains(Buffer[static_cast<std::size_t>(RunEnd())]->Word)) KeepOneReturnOfRun();
-  return token;
 }
 
 }  // namespace plexor

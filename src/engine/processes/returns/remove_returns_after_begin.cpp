@@ -10,10 +10,9 @@ bool TRemoveReturnsAfterBegin::IsTokenInContext(const TToken& token) {
   return token.Word == wBegin && token.ProcedureSection == psProcedureBody;
 }
 
-TokenPtr TRemoveReturnsAfterBegin::OnProcessToken(TokenPtr token) {
+void TRemoveReturnsAfterBegin::OnProcessToken(TokenPtr& /*token*/) {
   // The run stops at a comment: blank lines after a comment that follows "begin" stay.
   KeepOneReturnOfRun();
-  return token;
 }
 
 }  // namespace plexor

@@ -13,7 +13,7 @@ class TRemoveReturnsAfterBegin : public TLineBreakProcess {
   }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TRemoveReturnsAfterBegin"; }
 };
 

@@ -10,14 +10,13 @@ bool TRemoveReturnsBeforeEnd::IsTokenInContext(const TToken& token) {
   return token.TokenType == ttReturn && token.ProcedureSection == psProcedureBody;
 }
 
-TokenPtr TRemoveReturnsBeforeEnd::OnProcessToken(TokenPtr token) {
+void TRemoveReturnsBeforeEnd::OnProcessToken(TokenPtr& /*token*/) {
   // The current return stays: exactly one line break before the "end".
   const int end = RunEnd();
-  if (Buffer[static_cast<std::size_t>(end)]->Word != wEnd) return token;
+  if (Buffer[static_cast<std::size_t>(end)]->Word != wEnd) return;
   for (int i = end - 1; i >= 0; --i)
     if (const TToken& t = *Buffer[static_cast<std::size_t>(i)]; t.TokenType == ttReturn && MayRemoveReturn(t))
       RemoveBufferToken(i);
-  return token;
 }
 
 }  // namespace plexor

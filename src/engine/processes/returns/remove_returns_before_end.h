@@ -12,7 +12,7 @@ class TRemoveReturnsBeforeEnd : public TLineBreakProcess {
   }
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TRemoveReturnsBeforeEnd"; }
 };
 

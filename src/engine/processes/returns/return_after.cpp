@@ -52,13 +52,13 @@ bool TReturnAfter::NeedsBlankLine(const TToken& t, const TToken& n) {
          t.DeclarationSection == dsNotInDeclaration && t.GetNestingLevel() == 0;
 }
 
-TokenPtr TReturnAfter::OnProcessToken(TokenPtr token) {
-  if (token->TokenType == ttEOF) return token;
+void TReturnAfter::OnProcessToken(TokenPtr& token) {
+  if (token->TokenType == ttEOF) return;
   int nAt = 0;
   TToken* n = TokenFrom(0, TTokenTypeSet{ttWhiteSpace, ttComment}, &nAt);
-  if (!NeedsReturn(*token, *n)) return token;
+  if (!NeedsReturn(*token, *n)) return;
   // A comment after the token keeps its place.
-  if (TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace})->TokenType == ttComment) return token;
+  if (TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace})->TokenType == ttComment) return;
 
   const bool blankLine = NeedsBlankLine(*token, *n);
   if (n->TokenType != ttReturn) {
@@ -68,7 +68,6 @@ TokenPtr TReturnAfter::OnProcessToken(TokenPtr token) {
     // Unless a blank line is already there.
     if (TokenFrom(nAt + 1, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn) InsertReturnInBuffer();
   }
-  return token;
 }
 
 }  // namespace plexor

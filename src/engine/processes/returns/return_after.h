@@ -8,7 +8,7 @@ class TReturnAfter : public TLineBreakProcess {
  public:
   TReturnAfter() { FormatFlags.Include(eAddReturn); }
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReturnAfter"; }
 
  private:

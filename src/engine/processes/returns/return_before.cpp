@@ -50,12 +50,12 @@ bool TReturnBefore::NeedsBlankLine(const TToken& a, const TToken& s) {
 
 void TReturnBefore::AddReturn() { AddTokenToFrontOfBuffer(NewReturnToken()); }
 
-TokenPtr TReturnBefore::OnProcessToken(TokenPtr token) {
+void TReturnBefore::OnProcessToken(TokenPtr& token) {
   if (token->TokenType == ttReturn && token->SolidTokenOnLineIndex == 0)
     BlankLine = true;  // it ends a line that held only white space
   else if (token->IsSolid())
     BlankLine = false;
-  if (token->TokenType == ttEOF) return token;
+  if (token->TokenType == ttEOF) return;
 
   TToken* a = BufferTokens(0);
   TToken* s = a->TokenType == ttEOF ? a : TokenFrom(1, NotSolidTokens);
@@ -66,7 +66,6 @@ TokenPtr TReturnBefore::OnProcessToken(TokenPtr token) {
   for (int i = 0; i < returns; ++i) AddReturn();
   // The new returns and A itself pass untouched: they are dealt with.
   ProcessFromIndex = aIndex + returns;
-  return token;
 }
 
 }  // namespace plexor

@@ -9,7 +9,7 @@ class TReturnBefore : public TLineBreakProcess {
   TReturnBefore() { FormatFlags.Include(eAddReturn); }
   bool GetIsEnabled() override;
   void OnFileStart() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReturnBefore"; }
 
  private:

@@ -51,7 +51,7 @@ bool TNoSpaceAfter::NeedsNoSpace(const TToken& token) {
 
 bool TNoSpaceAfter::IsTokenInContext(const TToken& token) { return NeedsNoSpace(token); }
 
-TokenPtr TNoSpaceAfter::OnProcessToken(TokenPtr token) {
+void TNoSpaceAfter::OnProcessToken(TokenPtr& token) {
   bool removed = false;
   for (;;) {  // ends at the end-of-file token at the latest
     const TToken* next = BufferTokens(0);
@@ -68,7 +68,6 @@ TokenPtr TNoSpaceAfter::OnProcessToken(TokenPtr token) {
       AddTokenToFrontOfBuffer(std::move(space));
     }
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -10,7 +10,7 @@ class TNoSpaceAfter : public TBufferedTokenProcessor {
   TNoSpaceAfter();
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TNoSpaceAfter"; }
 
   bool NeedsNoSpace(const TToken& token);

@@ -35,7 +35,7 @@ bool TNoSpaceBefore::IsTokenInContext(const TToken& token) {
   return (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn) && commentFlag_;
 }
 
-TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
+void TNoSpaceBefore::ProcessToken(TokenPtr& token) {
   // The comment flag follows every token, also those passed over (a "//kiv:...=on" comment
   // after a switched-off stretch): the line break that ends a "//" comment must never go.
   if (token) {
@@ -44,7 +44,7 @@ TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
     else if (token->TokenType != ttReturn)
       commentFlag_ = true;
   }
-  token = TBufferedTokenProcessor::ProcessToken(std::move(token));
+  TBufferedTokenProcessor::ProcessToken(token);
   if (token) {
     prevType_ = token->TokenType;
     // Only the edge characters matter for WouldJoin; keep them, not a whole comment.
@@ -55,23 +55,25 @@ TokenPtr TNoSpaceBefore::ProcessToken(TokenPtr token) {
       prevText_ += token->SourceCode.back();
     }
   }
-  return token;
 }
 
-TokenPtr TNoSpaceBefore::OnProcessToken(TokenPtr token) {
+void TNoSpaceBefore::OnProcessToken(TokenPtr& token) {
   const TToken* next = BufferTokens(0);
   // No trailing blanks before a line break: a line break inserted after a blank (a return
   // added after "var", before "else") would otherwise leave the blank at the end of the line.
-  if (token->TokenType == ttWhiteSpace && next->TokenType == ttReturn)
-    return ProcessToken(RetrieveToken());
-  if (!HasNoSpaceBefore(*next)) return token;
-  if (token->TokenType == ttReturn && !MayRemoveReturn(*token)) return token;
+  if (token->TokenType == ttWhiteSpace && next->TokenType == ttReturn) {
+    token = RetrieveToken();
+    ProcessToken(token);
+    return;
+  }
+  if (!HasNoSpaceBefore(*next)) return;
+  if (token->TokenType == ttReturn && !MayRemoveReturn(*token)) return;
   if (WouldJoin(prevType_, prevText_, next->TokenType, next->SourceCode)) {
     if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";
-    return token;
+    return;
   }
   // The punctuation is handed on straight from the buffer, unprocessed.
-  return RetrieveToken();
+  token = RetrieveToken();
 }
 
 }  // namespace plexor

@@ -12,8 +12,8 @@ class TNoSpaceBefore : public TBufferedTokenProcessor {
   TNoSpaceBefore();
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr ProcessToken(TokenPtr token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
+  void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TNoSpaceBefore"; }
 

@@ -73,9 +73,8 @@ void TSingleSpaceAfter::SingleSpaceNext() {
   }
 }
 
-TokenPtr TSingleSpaceAfter::OnProcessToken(TokenPtr token) {
+void TSingleSpaceAfter::OnProcessToken(TokenPtr& /*token*/) {
   SingleSpaceNext();
-  return token;
 }
 
 }  // namespace plexor

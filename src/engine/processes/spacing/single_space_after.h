@@ -10,7 +10,7 @@ class TSingleSpaceAfter : public TBufferedTokenProcessor {
   TSingleSpaceAfter();
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TSingleSpaceAfter"; }
 
   bool NeedsSingleSpace(const TToken& token);

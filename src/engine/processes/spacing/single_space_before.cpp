@@ -31,10 +31,10 @@ bool TSingleSpaceBefore::NeedsSpaceBefore(const TToken& token) {
   return token.Word == wDefault && token.InProperty;
 }
 
-TokenPtr TSingleSpaceBefore::OnProcessToken(TokenPtr token) {
-  if (token->TokenType == ttEOF) return token;
+void TSingleSpaceBefore::OnProcessToken(TokenPtr& token) {
+  if (token->TokenType == ttEOF) return;
   TToken* next = BufferTokens(0);
-  if (next->TokenType == ttEOF) return token;
+  if (next->TokenType == ttEOF) return;
   TToken* after = BufferTokens(1);
   if (NeedsSpaceBefore(*after)) {
     if (next->TokenType == ttWhiteSpace) {
@@ -46,7 +46,6 @@ TokenPtr TSingleSpaceBefore::OnProcessToken(TokenPtr token) {
       InsertTokenInBuffer(1, std::move(space));
     }
   }
-  return token;
 }
 
 }  // namespace plexor

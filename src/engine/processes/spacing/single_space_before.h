@@ -9,7 +9,7 @@ class TSingleSpaceBefore : public TBufferedTokenProcessor {
  public:
   TSingleSpaceBefore();
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TSingleSpaceBefore"; }
 
   static bool NeedsSpaceBefore(const TToken& token);

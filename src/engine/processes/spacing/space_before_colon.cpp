@@ -48,12 +48,12 @@ int TSpaceBeforeColon::SpacesBefore(const TToken& colon) {
   return 0;
 }
 
-TokenPtr TSpaceBeforeColon::OnProcessToken(TokenPtr token) {
-  if (token->TokenType == ttEOF) return token;
+void TSpaceBeforeColon::OnProcessToken(TokenPtr& token) {
+  if (token->TokenType == ttEOF) return;
   TToken* next = BufferTokens(0);
-  if (next->TokenType == ttEOF) return token;
+  if (next->TokenType == ttEOF) return;
   TToken* colon = BufferTokens(1);
-  if (colon->TokenType != ttColon) return token;
+  if (colon->TokenType != ttColon) return;
 
   const int n = SpacesBefore(*colon);
   if (n > 0) {
@@ -70,7 +70,6 @@ TokenPtr TSpaceBeforeColon::OnProcessToken(TokenPtr token) {
     else
       RemoveBufferToken(0);
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -9,7 +9,7 @@ class TSpaceBeforeColon : public TBufferedTokenProcessor {
  public:
   TSpaceBeforeColon();
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TSpaceBeforeColon"; }
 
   int SpacesBefore(const TToken& colon);

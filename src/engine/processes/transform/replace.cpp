@@ -36,9 +36,8 @@ void TReplace::FixToken(TToken* token) {
   ++ChangeCount;
 }
 
-TokenPtr TReplace::OnProcessToken(TokenPtr token) {
+void TReplace::OnProcessToken(TokenPtr& token) {
   FixToken(token.get());
-  return token;
 }
 
 }  // namespace plexor

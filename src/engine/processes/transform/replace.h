@@ -14,7 +14,7 @@ class TReplace : public TTokenProcessor {
   void FinalSummary() override;
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReplace"; }
 
   void FixToken(TToken* token);

@@ -47,8 +47,8 @@ bool TSpecificWordCaps::Excluded(const TToken& token) const {
   return token.TokenType == ttBuiltInType && token.DeclarationSection == dsVar && token.RHSColon;
 }
 
-TokenPtr TSpecificWordCaps::OnProcessToken(TokenPtr token) {
-  if (token->SourceCode.empty() || Excluded(*token)) return token;
+void TSpecificWordCaps::OnProcessToken(TokenPtr& token) {
+  if (token->SourceCode.empty() || Excluded(*token)) return;
   // Lower-cased on the stack: words are short, and an allocation per word shows.
   const std::string& text = token->SourceCode;
   char small[64];
@@ -62,14 +62,13 @@ TokenPtr TSpecificWordCaps::OnProcessToken(TokenPtr token) {
     key = large;
   }
   const auto found = Lookup.find(key);
-  if (found == Lookup.end()) return token;
+  if (found == Lookup.end()) return;
   const std::string& fixed = found->second;
   if (fixed != token->SourceCode) {
     LastChange = token->SourceCode + " - " + fixed;
     token->SourceCode = fixed;
     ++ChangeCount;
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -21,7 +21,7 @@ class TSpecificWordCaps : public TTokenProcessor {
   void FinalSummary() override;
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TSpecificWordCaps"; }
 
   bool Excluded(const TToken& token) const;

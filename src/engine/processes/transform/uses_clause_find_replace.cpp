@@ -35,19 +35,19 @@ bool TUsesClauseFindReplace::PlansRemoval(const std::string& name, bool& replace
   return true;
 }
 
-TokenPtr TUsesClauseFindReplace::OnProcessToken(TokenPtr token) {
+void TUsesClauseFindReplace::OnProcessToken(TokenPtr& token) {
   if (IsUsesWord(token->TokenType, token->Word)) {
     bool dropped = false;
     int removed = 0;
     token = CheckWholeClause(std::move(token), dropped, removed);
-    if (dropped) return token;
+    if (dropped) return;
   }
-  if (!NameStartsAfter(*token)) return token;
+  if (!NameStartsAfter(*token)) return;
   int k = 0;
   GetBufferTokenWithExclusions(k, NotSolidTokens);
   std::string name;
   int last = k;
-  if (!UnitNameAt(k, name, last) || !MatchesSearch(name)) return token;
+  if (!UnitNameAt(k, name, last) || !MatchesSearch(name)) return;
 
   const std::string replacement = Settings->Uses().GetReplace();
   if (!DoneReplace && !replacement.empty()) {
@@ -56,10 +56,10 @@ TokenPtr TUsesClauseFindReplace::OnProcessToken(TokenPtr token) {
     BufferTokens(k)->SourceCode = replacement;
     for (int i = k + 1; i <= last; ++i) RemoveBufferToken(k + 1);
     ++ChangeCount;
-    return token;
+    return;
   }
   bool removed = false;
-  return RemoveUnit(std::move(token), k, last, removed);
+  token = RemoveUnit(std::move(token), k, last, removed);
 }
 
 }  // namespace plexor

@@ -12,7 +12,7 @@ class TUsesClauseFindReplace : public TUsesClauseProcess {
   void OnFileStart() override;
   void FinalSummary() override;
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TUsesClauseFindReplace"; }
 
   bool MatchesSearch(const std::string& text) const;

@@ -94,7 +94,7 @@ void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma, cons
   }
 }
 
-TokenPtr TUsesClauseInsert::OnProcessToken(TokenPtr token) {
+void TUsesClauseInsert::OnProcessToken(TokenPtr& token) {
   const TFileSection section = token->FileSection;
   if (token->TokenType == ttWord && FollowsSeparator()) {
     // The unit named here, dotted parts joined; a replacement may have put several
@@ -122,7 +122,6 @@ TokenPtr TUsesClauseInsert::OnProcessToken(TokenPtr token) {
     AddUses(todo, !IsUsesWord(type, word), *token, *next);
     SetDoneSection(section);
   }
-  return token;
 }
 
 }  // namespace plexor

@@ -16,7 +16,7 @@ class TUsesClauseInsert : public TUsesClauseProcess {
   void OnFileStart() override;
   void FinalSummary() override;
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TUsesClauseInsert"; }
 
   void RemoveTodo(TFileSection section, const std::string& unit);

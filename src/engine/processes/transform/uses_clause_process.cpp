@@ -34,16 +34,15 @@ bool TUsesClauseProcess::IsTokenInContext(const TToken& token) {
          token.InUsesClause;
 }
 
-TokenPtr TUsesClauseProcess::ProcessToken(TokenPtr token) {
+void TUsesClauseProcess::ProcessToken(TokenPtr& token) {
   // The tracking below only serves the process's own work.
-  if (!IsEnabled) return token;
-  token = TBufferedTokenProcessor::ProcessToken(std::move(token));
+  if (!IsEnabled) return;
+  TBufferedTokenProcessor::ProcessToken(token);
   if (token && token->IsSolid()) {
     lastSolidType_ = token->TokenType;
     lastSolidWord_ = token->Word;
     if (token->TokenType == ttSemiColon) clauseMayEmpty_ = false;
   }
-  return token;
 }
 
 bool TUsesClauseProcess::UnitNameAt(int k, std::string& name, int& last) {

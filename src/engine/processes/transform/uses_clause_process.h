@@ -16,7 +16,7 @@ class TUsesClauseProcess : public TBufferedTokenProcessor {
   void OnRunStart() override;
   void OnFileStart() override;
   bool IsTokenInContext(const TToken& token) override;
-  TokenPtr ProcessToken(TokenPtr token) override;
+  void ProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TUsesClauseProcess"; }
 
  protected:

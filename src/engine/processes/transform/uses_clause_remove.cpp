@@ -22,26 +22,25 @@ bool TUsesClauseRemove::PlansRemoval(const std::string& name, bool& replaceDone)
   return MatchesSearch(name);
 }
 
-TokenPtr TUsesClauseRemove::OnProcessToken(TokenPtr token) {
+void TUsesClauseRemove::OnProcessToken(TokenPtr& token) {
   if (IsUsesWord(token->TokenType, token->Word)) {
     bool dropped = false;
     int removed = 0;
     token = CheckWholeClause(std::move(token), dropped, removed);
     if (dropped) {
       ChangeCount += removed;
-      return token;
+      return;
     }
   }
-  if (!NameStartsAfter(*token)) return token;
+  if (!NameStartsAfter(*token)) return;
   int k = 0;
   GetBufferTokenWithExclusions(k, NotSolidTokens);
   std::string name;
   int last = k;
-  if (!UnitNameAt(k, name, last) || !MatchesSearch(name)) return token;
+  if (!UnitNameAt(k, name, last) || !MatchesSearch(name)) return;
   bool removed = false;
   token = RemoveUnit(std::move(token), k, last, removed);
   if (removed) ++ChangeCount;
-  return token;
 }
 
 }  // namespace plexor

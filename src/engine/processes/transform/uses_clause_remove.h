@@ -8,7 +8,7 @@ class TUsesClauseRemove : public TUsesClauseProcess {
  public:
   void FinalSummary() override;
   bool GetIsEnabled() override;
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TUsesClauseRemove"; }
 
   bool MatchesSearch(const std::string& text) const;

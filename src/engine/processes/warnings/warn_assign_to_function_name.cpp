@@ -10,8 +10,8 @@ void TWarnAssignToFunctionName::PopName() {
   if (!FunctionNames.empty()) FunctionNames.pop_back();
 }
 
-TokenPtr TWarnAssignToFunctionName::OnProcessToken(TokenPtr token) {
-  if (token->ClassDefinitionSection != cdNotInClassDefinition) return token;
+void TWarnAssignToFunctionName::OnProcessToken(TokenPtr& token) {
+  if (token->ClassDefinitionSection != cdNotInClassDefinition) return;
   switch (token->ProcedureSection) {
     case psNotInProcedure:
       FunctionNames.clear();
@@ -42,7 +42,6 @@ TokenPtr TWarnAssignToFunctionName::OnProcessToken(TokenPtr token) {
     default:
       break;
   }
-  return token;
 }
 
 }  // namespace plexor

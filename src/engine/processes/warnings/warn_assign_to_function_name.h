@@ -12,7 +12,7 @@ class TWarnAssignToFunctionName : public TWarn {
   // The names of the routine headings that enclose the current token, innermost last.
   TStringList FunctionNames;
 
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnAssignToFunctionName"; }
 
   std::string TopName() const;

@@ -2,8 +2,8 @@
 
 namespace plexor {
 
-TokenPtr TWarnCaseNoElse::OnProcessToken(TokenPtr token) {
-  if (token->Word != wCase || token->ProcedureSection != psProcedureBody) return token;
+void TWarnCaseNoElse::OnProcessToken(TokenPtr& token) {
+  if (token->Word != wCase || token->ProcedureSection != psProcedureBody) return;
   // The labels and the end of the case stand one level deeper than the case itself; an
   // else of an if inside a label is deeper still.
   const int level = token->GetNestingLevel() + 1;
@@ -15,14 +15,13 @@ TokenPtr TWarnCaseNoElse::OnProcessToken(TokenPtr token) {
       break;
     }
     if (t->GetNestingLevel() != level) continue;
-    if (t->Word == wElse) return token;
+    if (t->Word == wElse) return;
     if (t->Word == wEnd) {
       stop = t;
       break;
     }
   }
   LogWarning(*stop, "Case statement has no else case");
-  return token;
 }
 
 }  // namespace plexor

@@ -14,7 +14,7 @@ class TWarnCaseNoElse : public TWarn {
   bool IsTokenInContext(const TToken& token) override {
     return token.Word == wCase && token.ProcedureSection == psProcedureBody;
   }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnCaseNoElse"; }
 };
 

@@ -13,7 +13,7 @@ class TWarnDestroy : public TWarn {
   bool IsTokenInContext(const TToken& token) override {
     return token.ProcedureSection == psProcedureBody && token.TokenType == ttDot;
   }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnDestroy"; }
 };
 

@@ -15,7 +15,7 @@ class TWarnEmptyBlock : public TWarn {
     return token.ProcedureSection == psProcedureBody &&
            (token.Word == wBegin || token.Word == wTry || token.Word == wExcept || token.Word == wFinally);
   }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnEmptyBlock"; }
 };
 

@@ -2,15 +2,14 @@
 
 namespace plexor {
 
-TokenPtr TWarnRealType::OnProcessToken(TokenPtr token) {
-  if (token->DeclarationSection != dsVar) return token;
+void TWarnRealType::OnProcessToken(TokenPtr& token) {
+  if (token->DeclarationSection != dsVar) return;
   if (token->Word == wReal)
     LogWarning(*token,
                "Real type used. This type is obsolete and is seldom useful. See the help for details");
   else if (token->Word == wReal48)
     LogWarning(*token,
                "Real48 type used. This type is obsolete and is seldom useful. See the help for details");
-  return token;
 }
 
 }  // namespace plexor

@@ -14,7 +14,7 @@ class TWarnRealType : public TWarn {
   bool IsTokenInContext(const TToken& token) override {
     return token.DeclarationSection == dsVar && (token.Word == wReal || token.Word == wReal48);
   }
-  TokenPtr OnProcessToken(TokenPtr token) override;
+  void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnRealType"; }
 };
 
