@@ -6,6 +6,8 @@ namespace plexor {
 // Indents procedure headings, local declarations and procedure bodies.
 class TIndentProcedures : public TIndenter {
  public:
+  // Only the white space or line break before a line's first token is ever changed.
+  TIndentProcedures() { ContextTypes = {ttReturn, ttWhiteSpace}; }
   bool GetIsEnabled() override;
   void OnProcessToken(TokenPtr& token) override;
   int GetDesiredIndent(const TToken& token) override;

@@ -6,6 +6,8 @@ namespace plexor {
 // Indents the lines of uses and exports clauses.
 class TIndentUsesClause : public TIndenter {
  public:
+  // Only the white space or line break before a line's first token is ever changed.
+  TIndentUsesClause() { ContextTypes = {ttReturn, ttWhiteSpace}; }
   bool GetIsEnabled() override;
   void OnProcessToken(TokenPtr& token) override;
   int GetDesiredIndent(const TToken& token) override;

@@ -7,6 +7,12 @@ namespace plexor {
 // without begin..end, so that later processes indent them a level deeper.
 class TTokenBareIndent : public TBufferedTokenProcessor {
  public:
+  // A bare statement starts only after these (BareStatementStart).
+  TTokenBareIndent() {
+    ContextTypes = {ttColon};
+    ContextWords = {wDo, wElse, wThen};
+  }
+
   int StartNestingLevel = 0;
 
   void OnFileStart() override;
