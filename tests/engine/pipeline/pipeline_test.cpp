@@ -33,7 +33,6 @@ class TRecorder : public TTokenProcessor {
   TRecorder(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(journal) {}
   void OnProcessToken(TokenPtr& token) override {
     token->SourceCode += name_;
-    return;
   }
   void OnFileStart() override { Note("OnFileStart"); }
   void OnFileEnd() override {
