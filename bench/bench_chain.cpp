@@ -72,6 +72,14 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Sets the counters every benchmark here reports and returns its bytes per second.
+double Report(benchmark::State& state, const TCorpus& corpus, std::int64_t tokens, double seconds) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);
+  state.counters["files"] = static_cast<double>(corpus.units.size());
+  state.counters["tokens"] = static_cast<double>(tokens);
+  return seconds > 0 ? static_cast<double>(state.iterations()) * static_cast<double>(corpus.bytes) / seconds : 0;
+}
+
 // Times the loop body itself, so that the comparison uses the same clock for every stage.
 template <typename Body>
 void RunOverCorpus(benchmark::State& state, Body body, double* speed, bool compare) {
@@ -85,12 +93,7 @@ void RunOverCorpus(benchmark::State& state, Body body, double* speed, bool compa
     seconds += ThreadSeconds() - start;
     benchmark::DoNotOptimize(tokens);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);
-  state.counters["files"] = static_cast<double>(corpus.units.size());
-  state.counters["tokens"] = static_cast<double>(tokens);
-  const double rate = seconds > 0 ? static_cast<double>(state.iterations()) *
-                                        static_cast<double>(corpus.bytes) / seconds
-                                  : 0;
+  const double rate = Report(state, corpus, tokens, seconds);
   if (speed) *speed = rate;
   if (compare && tokeniserSpeed > 0) state.counters["share_of_tokeniser"] = rate / tokeniserSpeed;
 }
@@ -248,12 +251,7 @@ void RunChain(benchmark::State& state, bool obfuscate) {
   }
   converter.FinalSummary();
   converter.Log->CloseLog();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * corpus.bytes);
-  state.counters["files"] = static_cast<double>(corpus.units.size());
-  state.counters["tokens"] = static_cast<double>(tokens);
-  const double rate = chainSeconds > 0 ? static_cast<double>(state.iterations()) *
-                                             static_cast<double>(corpus.bytes) / chainSeconds
-                                       : 0;
+  const double rate = Report(state, corpus, tokens, chainSeconds);
   if (tokeniserSpeed > 0) state.counters["share_of_tokeniser"] = rate / tokeniserSpeed;
   if (chainSeconds > 0) state.counters["share_unit_by_unit"] = tokeniserSeconds / chainSeconds;
 }

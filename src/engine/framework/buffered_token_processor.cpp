@@ -71,21 +71,20 @@ TokenPtr TBufferedTokenProcessor::Take() {
   } else {
     token = TTokenProcessor::RetrieveToken();
   }
-  if (!token->HasContext) {
-    TToken* next = BufferTokens(0);
-    if (next && next->HasContext) token->CopyContextFrom(*next);
-  }
+  if (!token->HasContext) CopyContextFromNext(*token);
   return token;
+}
+
+void TBufferedTokenProcessor::CopyContextFromNext(TToken& token) {
+  TToken* next = BufferTokens(0);
+  if (next && next->HasContext) token.CopyContextFrom(*next);
 }
 
 TokenPtr TBufferedTokenProcessor::RetrieveToken() { return Take(); }
 
 void TBufferedTokenProcessor::Finish(TokenPtr& token) {
   Assert(token != nullptr, "GetNextToken: no token retrieved");
-  if (!token->HasContext) {
-    TToken* next = BufferTokens(0);
-    if (next && next->HasContext) token->CopyContextFrom(*next);
-  }
+  if (!token->HasContext) CopyContextFromNext(*token);
   ProcessToken(token);
   Assert(token != nullptr, "GetNextToken: no token processed");
 }

@@ -51,6 +51,8 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   // What this processor does to a token it has just taken: the context copy of
   // RetrieveToken, then ProcessToken.
   void Finish(TokenPtr& token);
+  // A token without context takes that of the next one, when that one has it.
+  void CopyContextFromNext(TToken& token);
   friend class TMemberChain;
   // The source as a buffered processor, or null; looked up again when the source changes.
   // A source wired into a pipeline's chain is asked through its GetNextToken instead.

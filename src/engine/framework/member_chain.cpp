@@ -7,11 +7,6 @@
 
 namespace plexor {
 
-void TMemberChain::CopyContextFromNext(TBufferedTokenProcessor& member, TToken& token) {
-  TToken* next = member.BufferTokens(0);
-  if (next && next->HasContext) token.CopyContextFrom(*next);
-}
-
 void TMemberChain::NoTokenProcessed() { throw EngineError("GetNextToken: no token processed"); }
 
 bool TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSource* source) {
@@ -97,7 +92,7 @@ TokenPtr TMemberChain::FromSource() {
   return token;
 }
 
-TokenPtr TMemberChain::Pass(TGap& gap, TokenPtr token) {
+void TMemberChain::Pass(TGap& gap, TokenPtr& token) {
   for (TTokenProcessor* m : gap.members) {
     if (auto* b = dynamic_cast<TBufferedTokenProcessor*>(m)) {
       b->Finish(token);
@@ -108,7 +103,6 @@ TokenPtr TMemberChain::Pass(TGap& gap, TokenPtr token) {
   }
   for (auto* b : gap.buffered)
     if (!b->Buffer.empty()) SetActive(gap, true);
-  return token;
 }
 
 TokenPtr TMemberChain::PullThrough(TGap& gap) {

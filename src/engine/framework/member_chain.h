@@ -120,13 +120,9 @@ class TMemberChain {
   // without. Inline, so that the calls into the member come from the sites that need them.
   [[gnu::always_inline]] static void Step(TSlot& slot, TokenPtr& token) {
     TTokenProcessor* m = slot.member;
-    if (slot.buffered && !token->HasContext) CopyContextFromNext(*slot.buffered, *token);
+    if (slot.buffered && !token->HasContext) slot.buffered->CopyContextFromNext(*token);
     if (slot.kind == mkPlain) {
-      if (!m->IsEnabled || token->FormatFlags.Intersects(m->FormatFlags) ||
-          token->TokenIndex < m->ProcessFromIndex || !m->MayBeInContext(*token) ||
-          !m->IsTokenInContext(*token) ||
-          (token->InAsm && !m->ProcessInAsm))
-        return;
+      if (!m->WouldProcess(*token)) return;
       m->OnProcessToken(token);
     } else {
       m->ProcessToken(token);
@@ -134,7 +130,6 @@ class TMemberChain {
     if (!token) NoTokenProcessed();
   }
 
-  static void CopyContextFromNext(TBufferedTokenProcessor& member, TToken& token);
   [[noreturn]] static void NoTokenProcessed();
 
   void SetActive(TGap& gap, bool active) {
@@ -146,10 +141,11 @@ class TMemberChain {
   }
   // What the members of a gap do with a token that passes it while their buffers are
   // empty: a token without context goes through them as through the whole chain;
-  // otherwise only the position writers act.
+  // otherwise only the position writers act. Their tests are WouldProcess's but for the
+  // context, which a position writer never narrows (and asking it would cost a call).
   [[gnu::always_inline]] void ThroughGap(TGap& gap, TokenPtr& token) {
     if (!token->HasContext) {
-      token = Pass(gap, std::move(token));
+      Pass(gap, token);
       return;
     }
     for (const TWriter& w : gap.writers) {
@@ -160,9 +156,7 @@ class TMemberChain {
     }
   }
   TokenPtr FromSource();
-  // By value, here and elsewhere, so that the token in hand never has its address taken
-  // and can stay in a register from member to member.
-  TokenPtr Pass(TGap& gap, TokenPtr token);
+  void Pass(TGap& gap, TokenPtr& token);
   TokenPtr PullThrough(TGap& gap);
   // Output in general: takes the token from the nearest member at or above `index` that
   // has one ready and steps it through the members from there down to `index`.

@@ -23,9 +23,9 @@ class TTokenProcessor : public TTokenSource {
     (void)token;
     return true;
   }
-  // A first test of IsTokenInContext that costs no call, made before it: a token whose
-  // type is not in ContextTypes and whose word is not in ContextWords is not in context.
-  // A process narrows them only where its IsTokenInContext holds for no other token.
+  // The token types and words a process acts on, tested before IsTokenInContext and
+  // without a call: a token whose type is not in ContextTypes and whose word is not in
+  // ContextWords is not in context, and IsTokenInContext is not asked.
   TTokenTypeSet ContextTypes = TTokenTypeSet::All();
   TWordSet ContextWords;
   bool MayBeInContext(const TToken& token) const {
@@ -52,15 +52,15 @@ class TTokenProcessor : public TTokenSource {
     if (!token) NoTokenFromSource();
     return token;
   }
+  // The tests a token passes before OnProcessToken is given it, in their order.
+  [[gnu::always_inline]] bool WouldProcess(const TToken& token) {
+    return IsEnabled && !token.FormatFlags.Intersects(FormatFlags) && token.TokenIndex >= ProcessFromIndex &&
+           MayBeInContext(token) && IsTokenInContext(token) && (!token.InAsm || ProcessInAsm);
+  }
   // Inline, so that a process that overrides it and calls it has its own call sites for
-  // the two virtual calls below.
+  // the two virtual calls in it.
   [[gnu::always_inline]] void ProcessToken(TokenPtr& token) override {
-    if (!IsEnabled || !token) return;
-    if (token->FormatFlags.Intersects(FormatFlags)) return;
-    if (token->TokenIndex < ProcessFromIndex) return;
-    if (!MayBeInContext(*token) || !IsTokenInContext(*token)) return;
-    if (token->InAsm && !ProcessInAsm) return;
-    OnProcessToken(token);
+    if (token && WouldProcess(*token)) OnProcessToken(token);
   }
   TokenPtr GetNextToken() override;
   void OnFileStart() override {

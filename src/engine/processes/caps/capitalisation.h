@@ -10,15 +10,10 @@ class TCapitalisation : public TTokenProcessor {
  public:
   TCapitalisation() {
     FormatFlags.Include(eCapsReservedWord);
+    // The token types it recases.
     ContextTypes = {ttReservedWord, ttReservedWordDirective, ttBuiltInConstant, ttBuiltInType, ttOperator};
   }
   bool GetIsEnabled() override;
-  // The token types OnProcessToken recases, so that other tokens cost no call.
-  bool IsTokenInContext(const TToken& token) override {
-    static constexpr TTokenTypeSet recased{ttReservedWord, ttReservedWordDirective, ttBuiltInConstant,
-                                           ttBuiltInType, ttOperator};
-    return recased.Contains(token.TokenType);
-  }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TCapitalisation"; }
 

@@ -32,7 +32,6 @@ bool TLineBreaker::GetIsEnabled() {
 }
 
 bool TLineBreaker::IsTokenInContext(const TToken& token) {
-  if (token.TokenType != ttReturn) return false;
   // Lines in a program's uses clause carry file paths.
   return !(token.InUsesClause && token.FileSection == fsProgram);
 }
@@ -177,9 +176,7 @@ bool TLineBreaker::WillExamineReturnBefore(const TToken& next) {
   // The same copy and the same tests as when the line break is handed on.
   TokenPtr probe = NewReturnToken();
   if (next.HasContext) probe->CopyContextFrom(next);
-  return IsEnabled && !probe->FormatFlags.Intersects(FormatFlags) &&
-         probe->TokenIndex >= ProcessFromIndex && IsTokenInContext(*probe) &&
-         !(probe->InAsm && !ProcessInAsm);
+  return WouldProcess(*probe);
 }
 
 long long TLineBreaker::PeakColumn() const {

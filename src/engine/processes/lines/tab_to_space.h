@@ -13,7 +13,6 @@ class TTabToSpace : public TTokenProcessor {
     ContextTypes = {ttWhiteSpace};
   }
   bool GetIsEnabled() override;
-  bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWhiteSpace; }
   void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TTabToSpace"; }

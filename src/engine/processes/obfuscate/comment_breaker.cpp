@@ -2,8 +2,6 @@
 
 namespace plexor {
 
-bool TCommentBreaker::IsTokenInContext(const TToken& token) { return token.TokenType == ttComment; }
-
 void TCommentBreaker::OnProcessToken(TokenPtr& token) {
   // The unit's own line break is the split point; a lone line feed in a file of
   // carriage-return pairs stays inside the comment.

@@ -10,7 +10,6 @@ class TCommentBreaker : public TBufferedTokenProcessor {
   TCommentBreaker() {
     ContextTypes = {ttComment};
   }
-  bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TCommentBreaker"; }
 };

@@ -9,8 +9,6 @@ bool TRemoveIndent::GetIsEnabled() {
   return Settings && Settings->Obfuscate().Enabled && Settings->Obfuscate().RemoveIndent;
 }
 
-bool TRemoveIndent::IsTokenInContext(const TToken& token) { return token.TokenType == ttReturn; }
-
 void TRemoveIndent::OnProcessToken(TokenPtr& /*token*/) {
   for (;;) {
     TToken* next = BufferTokens(0);

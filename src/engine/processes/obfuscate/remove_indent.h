@@ -10,7 +10,6 @@ class TRemoveIndent : public TBufferedTokenProcessor {
     ContextTypes = {ttReturn};
   }
   bool GetIsEnabled() override;
-  bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TRemoveIndent"; }
 };

@@ -7,7 +7,7 @@ namespace plexor {
 bool TRemoveReturnsAfterBegin::GetIsEnabled() { return Clarifying() && ReturnsSettings().RemoveReturns; }
 
 bool TRemoveReturnsAfterBegin::IsTokenInContext(const TToken& token) {
-  return token.Word == wBegin && token.ProcedureSection == psProcedureBody;
+  return token.ProcedureSection == psProcedureBody;
 }
 
 void TRemoveReturnsAfterBegin::OnProcessToken(TokenPtr& /*token*/) {

@@ -7,7 +7,7 @@ namespace plexor {
 bool TRemoveReturnsBeforeEnd::GetIsEnabled() { return Clarifying() && ReturnsSettings().RemoveReturns; }
 
 bool TRemoveReturnsBeforeEnd::IsTokenInContext(const TToken& token) {
-  return token.TokenType == ttReturn && token.ProcedureSection == psProcedureBody;
+  return token.ProcedureSection == psProcedureBody;
 }
 
 void TRemoveReturnsBeforeEnd::OnProcessToken(TokenPtr& /*token*/) {

@@ -25,8 +25,6 @@ bool TReplace::GetIsEnabled() {
   return Settings && !Settings->Obfuscate().Enabled && Settings->Replace().Enabled;
 }
 
-bool TReplace::IsTokenInContext(const TToken& token) { return token.TokenType == ttWord; }
-
 void TReplace::FixToken(TToken* token) {
   if (!token || token->SourceCode.empty()) return;
   const TSetReplace& words = Settings->Replace();

@@ -13,7 +13,6 @@ class TReplace : public TTokenProcessor {
   void OnRunStart() override;
   void FinalSummary() override;
   bool GetIsEnabled() override;
-  bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReplace"; }
 

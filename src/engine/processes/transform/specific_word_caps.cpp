@@ -38,7 +38,7 @@ bool TSpecificWordCaps::GetIsEnabled() {
 
 bool TSpecificWordCaps::IsTokenInContext(const TToken& token) {
   const std::size_t n = token.SourceCode.size();
-  return TextualTokens.Contains(token.TokenType) && ((Lengths >> (n < 63 ? n : 63)) & 1u) != 0;
+  return ((Lengths >> (n < 63 ? n : 63)) & 1u) != 0;
 }
 
 bool TSpecificWordCaps::Excluded(const TToken& token) const {

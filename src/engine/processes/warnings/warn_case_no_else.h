@@ -10,10 +10,6 @@ class TWarnCaseNoElse : public TWarn {
     ContextTypes = {};
     ContextWords = {wCase};
   }
-  // The first test of OnProcessToken, so that other tokens cost no call.
-  bool IsTokenInContext(const TToken& token) override {
-    return token.Word == wCase && token.ProcedureSection == psProcedureBody;
-  }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnCaseNoElse"; }
 };

@@ -9,10 +9,6 @@ class TWarnDestroy : public TWarn {
   TWarnDestroy() {
     ContextTypes = {ttDot};
   }
-  // The first test of OnProcessToken, so that other tokens cost no call.
-  bool IsTokenInContext(const TToken& token) override {
-    return token.ProcedureSection == psProcedureBody && token.TokenType == ttDot;
-  }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnDestroy"; }
 };

@@ -10,11 +10,6 @@ class TWarnEmptyBlock : public TWarn {
     ContextTypes = {};
     ContextWords = {wBegin, wTry, wExcept, wFinally};
   }
-  // The first tests of OnProcessToken, so that other tokens cost no call.
-  bool IsTokenInContext(const TToken& token) override {
-    return token.ProcedureSection == psProcedureBody &&
-           (token.Word == wBegin || token.Word == wTry || token.Word == wExcept || token.Word == wFinally);
-  }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnEmptyBlock"; }
 };

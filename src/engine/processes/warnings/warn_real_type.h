@@ -10,10 +10,6 @@ class TWarnRealType : public TWarn {
     ContextTypes = {};
     ContextWords = {wReal, wReal48};
   }
-  // The first test of OnProcessToken, so that other tokens cost no call.
-  bool IsTokenInContext(const TToken& token) override {
-    return token.DeclarationSection == dsVar && (token.Word == wReal || token.Word == wReal48);
-  }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TWarnRealType"; }
 };
