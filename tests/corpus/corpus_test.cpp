@@ -141,7 +141,22 @@ constexpr std::size_t kPassCount = std::size(kPasses);
 
 struct TRow {
   std::atomic<long long> files{0}, bytes{0}, tokens{0}, overLimit{0}, secondDiffers{0}, failures{0};
+  // Sum of the per-file digests of the first pass's output: compare it before and after a change
+  // that must keep every output byte.
+  std::atomic<unsigned long long> digest{0};
 };
+
+// FNV-1a of the file's name and its result; summed, so the order of the threads does not count.
+unsigned long long OutputDigest(const std::string& path, const std::string& output) {
+  unsigned long long h = 14695981039346656037ull;
+  auto add = [&h](const std::string& s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xff) * 1099511628211ull;
+  };
+  add(path);
+  add(output);
+  return h;
+}
 
 // One converter per pass, with its own settings and a log in this thread's folder.
 class TWorker {
@@ -175,9 +190,11 @@ class TWorker {
 
   // Converts one file in one pass; a problem text when it fails.
   TOutcome Run(std::size_t pass, const std::string& name, const std::string& source,
-               const std::vector<TokenPtr>& sourceTokens, std::string& problem) {
+               const std::vector<TokenPtr>& sourceTokens, std::string& problem,
+               unsigned long long& digest) {
     auto& lane = lanes_[pass];
     const auto first = Convert(lane, name, source);
+    digest = OutputDigest(name, first ? *first : "\x01no result");
     if (!first) {
       if (lane.failure.rfind(kTokenLimitText, 0) == 0) return TOutcome::OverLimit;
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
@@ -264,12 +281,13 @@ void PrintTable(const TRow (&rows)[kPassCount], double seconds, unsigned threads
   out << "\n"
       << std::left << std::setw(26) << "pass" << std::right << std::setw(7) << "files" << std::setw(12)
       << "bytes" << std::setw(11) << "tokens" << std::setw(12) << "over limit" << std::setw(15)
-      << "second differs" << std::setw(10) << "failures" << "\n";
+      << "second differs" << std::setw(10) << "failures" << std::setw(18) << "output digest" << "\n";
   for (std::size_t p = 0; p < kPassCount; ++p) {
     const TRow& r = rows[p];
     out << std::left << std::setw(26) << kPasses[p].name << std::right << std::setw(7) << r.files
         << std::setw(12) << r.bytes << std::setw(11) << r.tokens << std::setw(12) << r.overLimit
-        << std::setw(15) << r.secondDiffers << std::setw(10) << r.failures << "\n";
+        << std::setw(15) << r.secondDiffers << std::setw(10) << r.failures << "  " << std::hex
+        << std::setw(16) << std::setfill('0') << r.digest.load() << std::setfill(' ') << std::dec << "\n";
   }
   out << std::fixed << std::setprecision(1) << seconds << " s on " << threads << " threads\n";
   std::cout << out.str() << std::flush;
@@ -300,9 +318,11 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
       for (std::size_t p = 0; p < kPassCount; ++p) {
         watchdog.Begin(id, files[i].path + " (" + kPasses[p].name + ")");
         std::string problem;
-        const auto outcome = worker.Run(p, files[i].path, source, sourceTokens, problem);
+        unsigned long long digest = 0;
+        const auto outcome = worker.Run(p, files[i].path, source, sourceTokens, problem, digest);
         watchdog.End(id);
         TRow& row = rows[p];
+        row.digest += digest;
         ++row.files;
         row.bytes += static_cast<long long>(source.size());
         row.tokens += tokens;
