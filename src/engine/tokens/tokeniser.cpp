@@ -16,6 +16,9 @@ bool IsHexDigit(unsigned char c) {
   return IsDigitByte(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 bool IsWordStart(unsigned char c) { return IsLetterByte(c) || c == '_'; }
+bool IsDigitOrSeparator(unsigned char c) { return IsDigitByte(c) || c == '_'; }
+bool IsBinaryDigit(unsigned char c) { return c == '0' || c == '1' || c == '_'; }
+bool IsOctalDigit(unsigned char c) { return (c >= '0' && c <= '7') || c == '_'; }
 bool IsWordChar(unsigned char c) { return IsLetterByte(c) || IsDigitByte(c) || c == '_'; }
 // As the C locale classifies bytes: the printable ASCII characters that are neither
 // letters, digits nor space. Bytes of 0x80 and above are letters here.
@@ -54,8 +57,9 @@ TokenPtr TTokeniser::GetNextToken() {
   TokenPtr token = NewToken();
   TToken& t = *token;
   if (!(TryEndOfFile(t) || TryReturn(t) || TryCurlyComment(t) || TrySlashComment(t) ||
-        TryBracketStarComment(t) || TryWhiteSpace(t) || TryLiteralString(t) || TryWord(t) ||
-        TryNumber(t) || TryHexNumber(t) || TrySingleChar(t) || TryAssign(t) || TryColon(t) ||
+        TryBracketStarComment(t) || TryWhiteSpace(t) || TryMultiLineString(t) ||
+        TryLiteralString(t) || TryWord(t) || TryEscapedWord(t) || TryNumber(t) || TryHexNumber(t) ||
+        TryPrefixedNumber(t) || TrySingleChar(t) || TryAssign(t) || TryColon(t) ||
         TryHatOrAt(t) || TryPunctuation(t)))
     TakeUnknown(t);
   LogToken(t);
@@ -194,12 +198,16 @@ bool TTokeniser::TryWord(TToken& token) {
 
 bool TTokeniser::TryNumber(TToken& token) {
   if (!IsDigitByte(static_cast<unsigned char>(Reader->Current()))) return false;
-  TPos n = RunLength(0, [](unsigned char c) { return IsDigitByte(c) || c == '.'; });
+  // "_" separates digit groups (1_000_000); a range's dots stay in ("1..10").
+  TPos n = RunLength(0, [](unsigned char c) { return IsDigitOrSeparator(c) || c == '.'; });
   const char e = Reader->Peek(n);
   if (e == 'E' || e == 'e') {
     ++n;
-    if (Reader->Peek(n) == '-') ++n;
-    n += RunLength(n, IsDigitByte);
+    // The exponent's sign belongs to the number: "1.5E+3" is one lexeme.
+    const char sign = Reader->Peek(n);
+    if (sign == '-' || (sign == '+' && IsDigitByte(static_cast<unsigned char>(Reader->Peek(n + 1)))))
+      ++n;
+    n += RunLength(n, IsDigitOrSeparator);
   }
   token.SourceCode = Take(n);
   token.TokenType = ttNumber;
@@ -208,10 +216,61 @@ bool TTokeniser::TryNumber(TToken& token) {
 
 bool TTokeniser::TryHexNumber(TToken& token) {
   if (Reader->Current() != '$') return false;
-  token.SourceCode =
-      Take(1 + RunLength(1, [](unsigned char c) { return IsHexDigit(c) || c == '.'; }));
+  token.SourceCode = Take(
+      1 + RunLength(1, [](unsigned char c) { return IsHexDigit(c) || c == '.' || c == '_'; }));
   token.TokenType = ttNumber;
   return true;
+}
+
+bool TTokeniser::TryPrefixedNumber(TToken& token) {
+  // "%" takes binary digits, "&" octal ones; alone either stays punctuation.
+  const char c = Reader->Current();
+  TPos digits = 0;
+  if (c == '%')
+    digits = RunLength(1, IsBinaryDigit);
+  else if (c == '&')
+    digits = RunLength(1, IsOctalDigit);
+  if (digits == 0 || Reader->Peek(1) == '_') return false;
+  token.SourceCode = Take(1 + digits);
+  token.TokenType = ttNumber;
+  return true;
+}
+
+bool TTokeniser::TryEscapedWord(TToken& token) {
+  // "&begin" is an identifier spelt like a reserved word: one plain word, never a keyword.
+  if (Reader->Current() != '&' || !IsWordStart(static_cast<unsigned char>(Reader->Peek(1))))
+    return false;
+  token.SourceCode = Take(2 + RunLength(2, IsWordChar));
+  token.TokenType = ttWord;
+  token.Word = wUnknown;
+  return true;
+}
+
+bool TTokeniser::TryMultiLineString(TToken& token) {
+  // An odd run of three or more quotes that ends its line opens a text block; it closes at
+  // the same run of quotes first on a later line. Without that close it is read as before.
+  if (Reader->Current() != '\'') return false;
+  const TPos quotes = RunLength(0, [](unsigned char c) { return c == '\''; });
+  if (quotes < 3 || quotes % 2 == 0) return false;
+  TPos i = quotes + RunLength(quotes, IsWhiteSpaceChar);
+  if (!IsReturnChar(static_cast<unsigned char>(Reader->Peek(i)))) return false;
+  const TPos left = Reader->SourceLength - Reader->ReadPos + 1;
+  while (i < left) {
+    if (!IsReturnChar(static_cast<unsigned char>(Reader->Peek(i)))) {
+      ++i;
+      continue;
+    }
+    while (IsReturnChar(static_cast<unsigned char>(Reader->Peek(i)))) ++i;
+    const TPos start = i + RunLength(i, IsWhiteSpaceChar);
+    const TPos run = RunLength(start, [](unsigned char c) { return c == '\''; });
+    if (run == quotes) {
+      token.SourceCode = Take(start + run);
+      token.TokenType = ttLiteralString;
+      return true;
+    }
+    i = start + run;
+  }
+  return false;
 }
 
 bool TTokeniser::TrySingleChar(TToken& token) {
@@ -260,6 +319,11 @@ bool TTokeniser::TryPunctuation(TToken& token) {
   for (;;) {
     const unsigned char c = Reader->Peek(n);
     if (!IsPunctuationChar(c) || StopsPunctuation(c) || Reader->Peek(n - 1) == '=') break;
+    // "%" and "&" that start a number or a name start a token of their own.
+    const auto after = static_cast<unsigned char>(Reader->Peek(n + 1));
+    if ((c == '%' && IsBinaryDigit(after) && after != '_') ||
+        (c == '&' && (IsOctalDigit(after) || IsWordStart(after))))
+      break;
     ++n;
   }
   token.SourceCode = Take(n);
@@ -281,6 +345,7 @@ void TTokeniser::TakeUnknown(TToken& token) {
 }
 
 void TTokeniser::LogToken(const TToken& token) {
+  if (Quiet) return;
   Assert(Log != nullptr, "TTokeniser.LogToken: no log");
   if (token.TokenType == ttPunctuation)
     Log->LogError("Unknown punctuation token found: \"" + token.SourceCode + "\" in " +

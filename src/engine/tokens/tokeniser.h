@@ -13,6 +13,8 @@ class TTokeniser : public TTokenSource {
   TCodeReader* Reader = nullptr;  // not owned
   TLog* Log = nullptr;            // not owned
   int TokenCount = 0;
+  // Logs nothing, needs no log: for reading short texts back (the lexeme rule).
+  bool Quiet = false;
 
   void SetReader(TCodeReader* reader) { Reader = reader; }
   void SetLog(TLog* log) { Log = log; }
@@ -34,6 +36,9 @@ class TTokeniser : public TTokenSource {
   bool TryWord(TToken& token);
   bool TryNumber(TToken& token);
   bool TryHexNumber(TToken& token);
+  bool TryPrefixedNumber(TToken& token);
+  bool TryEscapedWord(TToken& token);
+  bool TryMultiLineString(TToken& token);
   bool TrySingleChar(TToken& token);
   bool TryAssign(TToken& token);
   bool TryColon(TToken& token);

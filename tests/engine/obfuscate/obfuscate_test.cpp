@@ -6,7 +6,6 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/obfuscate/unit_run.h"
-#include "engine/processes/obfuscate/token_join.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -231,49 +230,6 @@ TEST(CommentBreaker, SplitsCommentsAtTheUnitsOwnLineBreaks) {
     }
     EXPECT_EQ(c.tokens, texts);
     EXPECT_EQ(c.input, joined);
-  }
-}
-
-TEST(TokensWouldJoin, KnowsWhatRunsTogether) {
-  struct JoinCase {
-    TTokenType beforeType;
-    const char* before;
-    TTokenType afterType;
-    const char* after;
-    bool joins;
-  };
-  const JoinCase cases[] = {
-      {ttWord, "a", ttWord, "b", true},
-      {ttReservedWord, "end", ttNumber, "1", true},
-      {ttNumber, "1", ttWord, "e5", true},
-      {ttNumber, "1", ttDot, ".", true},
-      {ttNumber, "$F", ttWord, "F", true},
-      {ttLiteralString, "'a'", ttLiteralString, "'b'", true},
-      {ttLiteralString, "'a'", ttLiteralString, "#13", true},
-      {ttColon, ":", ttOperator, "=", true},
-      {ttOpenBracket, "(", ttOperator, "*", true},
-      {ttOperator, "/", ttOperator, "/", true},
-      {ttOperator, "<", ttOperator, ">", true},
-      {ttOperator, "+", ttOperator, "-", true},
-      {ttComment, "// note", ttWord, "a", true},
-      {ttPunctuation, "#", ttAssign, ":=", true},
-      {ttPunctuation, "\"", ttSemiColon, ";", true},
-      {ttOperator, "-", ttComment, "//kiv:RemoveSpace=on", true},
-      {ttOperator, "=", ttComment, "// c", false},
-      {ttLiteralString, "#13", ttAssign, ":=", false},
-      {ttWord, "a", ttOperator, "+", false},
-      {ttOperator, "-", ttNumber, "1", false},
-      {ttOperator, "=", ttOperator, "-", false},
-      {ttWord, "a", ttLiteralString, "'x'", false},
-      {ttCloseBracket, ")", ttOperator, "*", false},
-      {ttDot, ".", ttNumber, "2", false},
-      {ttComment, "{$R+}", ttWord, "a", false},
-      {ttWord, "a", ttComment, "{c}", false},
-      {ttWhiteSpace, " ", ttWord, "a", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.before) + " | " + c.after);
-    EXPECT_EQ(c.joins, TokensWouldJoin(c.beforeType, c.before, c.afterType, c.after));
   }
 }
 

@@ -86,16 +86,15 @@ TEST(Regressions, TheLineBreakAfterAnOpenStringStays) {
 // Fault in TWhiteSpaceEater2 (src/engine/processes/obfuscate/white_space_eater2.cpp): the
 // blank between stray punctuation and an assignment is removed, and "#" then ":=" read back
 // as the single token "#:=". NeedSpaceBetween lets no space stand next to ttAssign; where
-// the two texts would read as one token, the blank must stay (TokensWouldJoin). Fixture:
+// the two texts would read as one token, the blank must stay (the lexeme rule). Fixture:
 // stray-punctuation-joins-assign.fuzz.
 TEST(Regressions, StrayPunctuationStaysApartFromTheAssignmentAfterIt) {
   const auto input = fuzz::SplitInput(ReadFile(kRegressions / "stray-punctuation-joins-assign.fuzz"));
   EXPECT_EQ("", fuzz::Replay(input, true, test::TestLogDirectory(), true));
 }
 
-// Fault in TextsWouldJoin (src/engine/processes/returns/line_break_process.cpp), which the
-// removal of line breaks in declarations (TNoReturnAfter, RemoveVarReturns) relies on: it
-// misses a stray "$" or "#" before a hex digit or a digit, so "end$" and "end" on the next
+// Fault in the returns family's former join test, which the removal of line breaks in
+// declarations (TNoReturnAfter, RemoveVarReturns) relies on (now the lexeme rule): it missed a stray "$" or "#" before a hex digit or a digit, so "end$" and "end" on the next
 // line come back as "end$end.", read as the number "$e" and the word "nd". Fixture:
 // stray-dollar-joins-next-line.fuzz.
 TEST(Regressions, AStrayDollarStaysApartFromTheWordOnTheNextLine) {
@@ -107,7 +106,7 @@ TEST(Regressions, AStrayDollarStaysApartFromTheWordOnTheNextLine) {
 // TWhiteSpaceEater2, src/engine/processes/obfuscate/): the line break between "-" and a
 // "//kiv:" control comment on the next line goes, and "a-//kiv:..." reads back as the
 // punctuation "-//" followed by code, so a second pass formats the comment's words. Where
-// the two would read as one token (TokensWouldJoin), a blank must stay. Fixture:
+// the two would read as one token (the lexeme rule), a blank must stay. Fixture:
 // operator-joins-control-comment.fuzz.
 TEST(Regressions, AnOperatorStaysApartFromTheControlCommentAfterIt) {
   const auto input = fuzz::SplitInput(ReadFile(kRegressions / "operator-joins-control-comment.fuzz"));

@@ -147,23 +147,5 @@ const ReturnsCase kDefaultReturns[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultReturns, ::testing::ValuesIn(kDefaultReturns),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-TEST(TextsWouldJoin, KnowsWhatRunsTogether) {
-  struct JoinCase {
-    const char* left;
-    const char* right;
-    bool joins;
-  };
-  const JoinCase cases[] = {
-      {"end", "x", true},      {"1", ".", true},    {"$", "end", true},  {"$", ".", true},
-      {"#", "13", true},       {"#", "$", true},    {"#", ":=", true},   {"+", "-", true},
-      {"'a'", "#13", true},    {"#13", "'b'", true}, {"$", ";", false},  {"#", "'a'", false},
-      {"#13", ";", false},     {"end", ";", false}, {"=", "-", false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.left) + " | " + c.right);
-    EXPECT_EQ(c.joins, TextsWouldJoin(c.left, c.right));
-  }
-}
-
 }  // namespace
 }  // namespace plexor::test

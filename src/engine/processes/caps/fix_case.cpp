@@ -10,7 +10,9 @@ bool TFixCase::GetIsEnabled() {
 }
 
 bool TFixCase::IsTokenInContext(const TToken& token) {
-  return TextualTokens.Contains(token.TokenType) && !token.SourceCode.empty();
+  // An escaped name ("&End") is spelt to match something outside: it keeps its case.
+  return TextualTokens.Contains(token.TokenType) && !token.SourceCode.empty() &&
+         token.SourceCode.front() != '&';
 }
 
 void TFixCase::OnProcessToken(TokenPtr& token) {

@@ -5,10 +5,14 @@
 
 #include "engine/framework/engine_error.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
 namespace {
+
+// The adjustment that rules a place out; far below any score a place can earn.
+constexpr int kNoBreak = -(1 << 20);
 
 int ClampToInt(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
@@ -241,6 +245,9 @@ void TLineBreaker::PlanBreaks(int count, long long length) {
     Adjustments(*t, before, after);
     adjust_[k] += after;
     if (j > 0) adjust_[k - 1] += before;
+    // Never between two halves of one lexeme (the dots of a range, "(." and ".)").
+    if (j > 0 && MustStayTogether(BufferTokens(j - 1)->SourceCode, t->SourceCode))
+      adjust_[k - 1] += kNoBreak;
   }
   columns_[n] = column;
   for (int j = count - 1; j >= 0; --j) {
@@ -262,6 +269,7 @@ void TLineBreaker::PlanBreaks(int count, long long length) {
     FirstSolidIndex = solid < 0 ? -1 : solid - start;
     const int b = BestBreak(start, restCount);
     if (b < FirstSolidIndex || b >= restCount - 1) break;
+    if (adjust_[static_cast<std::size_t>(start + b)] <= kNoBreak / 2) break;
     const int moved = start + b + 1;
     const TToken* movedToken = BufferTokens(moved);
     // The first line's columns are the positions it came with; a rest's are renumbered.

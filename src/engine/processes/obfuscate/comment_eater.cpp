@@ -1,7 +1,7 @@
 #include "engine/processes/obfuscate/comment_eater.h"
 
 #include "engine/processes/obfuscate/leave_alone.h"
-#include "engine/processes/obfuscate/token_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -64,7 +64,7 @@ void TCommentEater::OnProcessToken(TokenPtr& token) {
     RemoveBufferToken(0);
   }
   TToken* next = BufferTokens(0);
-  if (TokensWouldJoin(lastType_, lastText_, next->TokenType, next->SourceCode)) {
+  if (WouldRunTogether(lastText_, next->SourceCode)) {
     // The comment was all that kept the two apart: one space takes its place.
     TokenPtr space = NewToken(ttWhiteSpace);
     space->CopyContextFrom(*token);
@@ -84,14 +84,12 @@ void TCommentEater::ProcessToken(TokenPtr& token) {
   if (!IsEnabled || !token) return;
   if (token->TokenType == ttComment) NoteComment(*token, true);
   if (!token->SourceCode.empty()) {
-    lastType_ = token->TokenType;
     lastText_ = token->SourceCode;
   }
 }
 
 void TCommentEater::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
-  lastType_ = ttReturn;
   lastText_.clear();
   openComment_ = openKept_ = openString_ = false;
 }

@@ -28,7 +28,6 @@ class TCommentEater : public TBufferedTokenProcessor {
   bool openComment_ = false;  // the last comment went on over a line break
   bool openKept_ = false;
   // The last token handed on, so that eating a comment never runs two tokens together.
-  TTokenType lastType_ = ttReturn;
   std::string lastText_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/processes/obfuscate/line_rebreaker.h"
 
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -8,6 +9,7 @@ void TLineRebreaker::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
   LineLength = 1;
   AfterBreak = true;
+  lastText_.clear();
 }
 
 bool TLineRebreaker::GetIsEnabled() {
@@ -16,24 +18,46 @@ bool TLineRebreaker::GetIsEnabled() {
   return Settings->Obfuscate().Enabled && Settings->Returns().RebreakLines;
 }
 
-bool TLineRebreaker::IsTokenInContext(const TToken& token) { return token.TokenType != ttComment; }
+bool TLineRebreaker::GroupOverflows(const TToken& token, int length) {
+  // The tokens after this one that may not be split from the one before them go to the
+  // next line with it when they would not fit.
+  int group = length;
+  const TToken* prev = &token;
+  for (int i = 0;; ++i) {
+    const TToken* next = BufferTokens(i);
+    if (next->TokenType == ttReturn || next->TokenType == ttEOF) return false;
+    if (!MustStayTogether(prev->SourceCode, next->SourceCode)) return false;
+    group += static_cast<int>(next->SourceCode.size());
+    if (LineLength + group > maxLineLength_) return true;
+    prev = next;
+  }
+}
 
 void TLineRebreaker::OnProcessToken(TokenPtr& token) {
+  // Comments are not counted, but a break must know what stands before it.
+  if (token->TokenType == ttComment) {
+    lastText_ = token->SourceCode;
+    return;
+  }
   if (token->TokenType == ttReturn) {
     LineLength = 1;
     AfterBreak = true;
     return;
   }
   const int length = static_cast<int>(token->SourceCode.size());
-  if (length + LineLength > maxLineLength_ && !AfterBreak) {
+  const bool overflows = length + LineLength > maxLineLength_;
+  if (!AfterBreak && (overflows ? !MustStayTogether(lastText_, token->SourceCode)
+                                : GroupOverflows(*token, length))) {
     // The token comes through again first on the new line, where AfterBreak lets it stay.
     token->SolidTokenOnLineIndex = 1;
     AddTokenToFrontOfBuffer(std::move(token));
     LineLength = 0;
     AfterBreak = true;
+    lastText_.clear();
     token = NewReturnToken();
     return;
   }
+  lastText_ = token->SourceCode;
   LineLength += length;
   if (token->TokenType != ttWhiteSpace) AfterBreak = false;
 }

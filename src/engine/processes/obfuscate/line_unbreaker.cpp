@@ -1,7 +1,6 @@
 #include "engine/processes/obfuscate/line_unbreaker.h"
 
 #include "engine/processes/obfuscate/leave_alone.h"
-#include "engine/processes/obfuscate/token_join.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -1,7 +1,7 @@
 #include "engine/processes/obfuscate/white_space_eater2.h"
 
 #include "engine/processes/obfuscate/leave_alone.h"
-#include "engine/processes/obfuscate/token_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -47,7 +47,7 @@ void TWhiteSpaceEater2::OnProcessToken(TokenPtr& token) {
     TToken* after = BufferTokens(1);
     if (NeedSpaceBetween(*token, *after)) break;
     // Where the rules above would let two tokens run into one, the space stays.
-    if (TokensWouldJoin(token->TokenType, token->SourceCode, after->TokenType, after->SourceCode))
+    if (WouldRunTogether(token->SourceCode, after->SourceCode))
       break;
     RemoveBufferToken(0);
   }

@@ -7,10 +7,6 @@ namespace plexor {
 
 class TSetReturns;
 
-// True when `left` written directly before `right` would read back as other tokens: two
-// words, a word and a number, or two symbols that pair up (":" "=", "/" "/", "(" "*", ...).
-bool TextsWouldJoin(std::string_view left, std::string_view right);
-
 // The look-ahead and line-break helpers that the return and blank-line processes share.
 class TLineBreakProcess : public TBufferedTokenProcessor {
  public:

@@ -1,6 +1,6 @@
 #include "engine/processes/returns/no_return_after.h"
 
-#include "engine/processes/obfuscate/token_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -95,7 +95,7 @@ void TNoReturnAfter::OnProcessToken(TokenPtr& token) {
     }
   }
   // The neighbours would read as one token: one space stays.
-  if (removed && i == 0 && TextsWouldJoin(token->SourceCode, BufferTokens(0)->SourceCode))
+  if (removed && i == 0 && WouldRunTogether(token->SourceCode, BufferTokens(0)->SourceCode))
     AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
 }
 

@@ -1,6 +1,6 @@
 #include "engine/processes/returns/no_return_before.h"
 
-#include "engine/processes/obfuscate/token_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -46,7 +46,7 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
 void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
   if (OpenString) return;
   if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return;
-  if (TextsWouldJoin(LastText, BufferTokens(0)->SourceCode)) {
+  if (WouldRunTogether(LastText, BufferTokens(0)->SourceCode)) {
     // The neighbours would read as one token: one space stays.
     token->TokenType = ttWhiteSpace;
     token->SourceCode.assign(1, ' ');

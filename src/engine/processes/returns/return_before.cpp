@@ -1,6 +1,7 @@
 #include "engine/processes/returns/return_before.h"
 
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -63,6 +64,7 @@ void TReturnBefore::OnProcessToken(TokenPtr& token) {
   if (a->SolidTokenOnLineIndex > 1 && NeedsReturn(*a, *s)) ++returns;
   if (!BlankLine && NeedsBlankLine(*a, *s)) ++returns;
   const int aIndex = a->TokenIndex;
+  if (returns > 0 && MustStayTogether(token->SourceCode, a->SourceCode)) returns = 0;
   for (int i = 0; i < returns; ++i) AddReturn();
   // The new returns and A itself pass untouched: they are dealt with.
   ProcessFromIndex = aIndex + returns;

@@ -1,6 +1,6 @@
 #include "engine/processes/spacing/no_space_after.h"
 
-#include "engine/processes/spacing/would_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -62,7 +62,7 @@ void TNoSpaceAfter::OnProcessToken(TokenPtr& token) {
   }
   if (removed) {
     const TToken* next = BufferTokens(0);
-    if (WouldJoin(token->TokenType, token->SourceCode, next->TokenType, next->SourceCode)) {
+    if (WouldRunTogether(token->SourceCode, next->SourceCode)) {
       TokenPtr space = NewToken(ttWhiteSpace);
       space->SourceCode = " ";
       AddTokenToFrontOfBuffer(std::move(space));

@@ -1,6 +1,6 @@
 #include "engine/processes/spacing/no_space_before.h"
 
-#include "engine/processes/spacing/would_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -14,7 +14,6 @@ bool TNoSpaceBefore::GetIsEnabled() {
 void TNoSpaceBefore::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
   commentFlag_ = true;
-  prevType_ = ttReturn;
   prevText_.clear();
 }
 
@@ -46,14 +45,7 @@ void TNoSpaceBefore::ProcessToken(TokenPtr& token) {
   }
   TBufferedTokenProcessor::ProcessToken(token);
   if (token) {
-    prevType_ = token->TokenType;
-    // Only the edge characters matter for WouldJoin; keep them, not a whole comment.
-    if (token->SourceCode.size() <= 2) {
-      prevText_ = token->SourceCode;
-    } else {
-      prevText_.assign(1, token->SourceCode.front());
-      prevText_ += token->SourceCode.back();
-    }
+    prevText_ = token->SourceCode;
   }
 }
 
@@ -68,7 +60,7 @@ void TNoSpaceBefore::OnProcessToken(TokenPtr& token) {
   }
   if (!HasNoSpaceBefore(*next)) return;
   if (token->TokenType == ttReturn && !MayRemoveReturn(*token)) return;
-  if (WouldJoin(prevType_, prevText_, next->TokenType, next->SourceCode)) {
+  if (WouldRunTogether(prevText_, next->SourceCode)) {
     if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";
     return;
   }

@@ -23,7 +23,6 @@ class TNoSpaceBefore : public TBufferedTokenProcessor {
   // False right after a "//" comment.
   bool commentFlag_ = true;
   // The token handed on last, so that removing a blank never runs two tokens together.
-  TTokenType prevType_ = ttReturn;
   std::string prevText_;
 };
 

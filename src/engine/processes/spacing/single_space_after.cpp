@@ -1,6 +1,7 @@
 #include "engine/processes/spacing/single_space_after.h"
 
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -59,22 +60,22 @@ bool TSingleSpaceAfter::NeedsSingleSpace(const TToken& token) {
 
 bool TSingleSpaceAfter::IsTokenInContext(const TToken& token) { return NeedsSingleSpace(token); }
 
-void TSingleSpaceAfter::SingleSpaceNext() {
+void TSingleSpaceAfter::SingleSpaceNext(const TToken& token) {
   int index = 0;
   const TToken* next = GetBufferTokenWithExclusions(index, kBlanks);
   if (next->TokenType == ttComment) return;
   TToken* first = BufferTokens(0);
   if (first->TokenType == ttWhiteSpace) {
     first->SourceCode = " ";
-  } else if (first->TokenType != ttReturn) {
+  } else if (first->TokenType != ttReturn && !MustStayTogether(token.SourceCode, first->SourceCode)) {
     TokenPtr space = NewToken(ttWhiteSpace);
     space->SourceCode = " ";
     AddTokenToFrontOfBuffer(std::move(space));
   }
 }
 
-void TSingleSpaceAfter::OnProcessToken(TokenPtr& /*token*/) {
-  SingleSpaceNext();
+void TSingleSpaceAfter::OnProcessToken(TokenPtr& token) {
+  SingleSpaceNext(*token);
 }
 
 }  // namespace plexor

@@ -14,7 +14,7 @@ class TSingleSpaceAfter : public TBufferedTokenProcessor {
   const char* ClassName() const override { return "TSingleSpaceAfter"; }
 
   bool NeedsSingleSpace(const TToken& token);
-  void SingleSpaceNext();
+  void SingleSpaceNext(const TToken& token);
 
  private:
   bool spaceBeforeClassHeritage_ = false;

@@ -1,6 +1,7 @@
 #include "engine/processes/spacing/single_space_before.h"
 
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -39,7 +40,7 @@ void TSingleSpaceBefore::OnProcessToken(TokenPtr& token) {
   if (NeedsSpaceBefore(*after)) {
     if (next->TokenType == ttWhiteSpace) {
       next->SourceCode = " ";
-    } else {
+    } else if (!MustStayTogether(next->SourceCode, after->SourceCode)) {
       // After a line break too: the token then starts its line with a blank.
       TokenPtr space = NewToken(ttWhiteSpace);
       space->SourceCode = " ";

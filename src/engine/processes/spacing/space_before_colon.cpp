@@ -4,7 +4,7 @@
 
 #include "engine/framework/engine_error.h"
 #include "engine/log/log.h"
-#include "engine/processes/spacing/would_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -65,7 +65,7 @@ void TSpaceBeforeColon::OnProcessToken(TokenPtr& token) {
       InsertTokenInBuffer(1, std::move(space));
     }
   } else if (next->TokenType == ttWhiteSpace) {
-    if (WouldJoin(token->TokenType, token->SourceCode, colon->TokenType, colon->SourceCode))
+    if (WouldRunTogether(token->SourceCode, colon->SourceCode))
       next->SourceCode = " ";
     else
       RemoveBufferToken(0);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
-#include "engine/processes/obfuscate/token_join.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -71,7 +71,7 @@ void TUsesClauseInsert::AddUses(const TStringList& list, bool leadingComma, cons
   int index = 0;
   // "uses;" takes its first unit straight after the word: one space keeps the two apart.
   if (!list.empty() && !leadingComma &&
-      TokensWouldJoin(before.TokenType, before.SourceCode, ttWord, list.front())) {
+      WouldRunTogether(before.SourceCode, list.front())) {
     TokenPtr space = NewToken(ttWhiteSpace);
     space->CopyContextFrom(semicolon);
     space->SourceCode = " ";

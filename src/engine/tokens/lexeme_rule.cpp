@@ -1,0 +1,121 @@
+#include "engine/tokens/lexeme_rule.h"
+
+#include <unordered_map>
+
+#include "engine/tokens/string_reader.h"
+#include "engine/tokens/tokeniser.h"
+
+namespace plexor {
+
+namespace {
+
+// Pairs of characters the compiler reads as one symbol although the tokeniser gives each
+// its own token.
+bool IsCompilerPair(char a, char b) {
+  switch (a) {
+    case '.': return b == '.' || b == ')';
+    case '(': return b == '.' || b == '*';
+    case '*': return b == ')';
+    case '@': return b == '@';
+    default: return false;
+  }
+}
+
+// The characters that follow "^" in a control character constant.
+bool IsControlLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '@' && c <= '_');
+}
+
+bool IsBlankOrBreak(std::string_view text) {
+  return text.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos;
+}
+
+// Each thread keeps one reader and tokeniser for its probes.
+struct TProbe {
+  TStringReader reader;
+  TTokeniser tokeniser;
+  TProbe() {
+    tokeniser.Quiet = true;
+    tokeniser.SetReader(&reader);
+  }
+};
+
+bool ReadsAs(std::string_view text, const std::vector<std::string>& expected) {
+  return ReadLexemes(text) == expected;
+}
+
+// The same few pairs come by millions of times a run: each thread keeps its answers for
+// short texts. The key holds the question, the left text's length, then both texts.
+template <typename Answer>
+bool Remembered(char question, std::string_view left, std::string_view right, Answer answer) {
+  constexpr std::size_t kLongest = 64;
+  constexpr std::size_t kMostKept = 1 << 16;
+  if (left.size() + right.size() > kLongest) return answer(left, right);
+  thread_local std::unordered_map<std::string, bool> kept;
+  thread_local std::string key;
+  key.assign(1, question);
+  key += static_cast<char>(left.size());
+  key += left;
+  key += right;
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  const bool result = answer(left, right);
+  if (kept.size() >= kMostKept) kept.clear();
+  kept.emplace(key, result);
+  return result;
+}
+
+bool RunTogether(std::string_view left, std::string_view right) {
+  if (IsCompilerPair(left.back(), right.front())) return true;
+  std::vector<std::string> apart = ReadLexemes(left);
+  const std::vector<std::string> second = ReadLexemes(right);
+  apart.insert(apart.end(), second.begin(), second.end());
+  return !ReadsAs(std::string(left) + std::string(right), apart);
+}
+
+bool StayTogether(std::string_view left, std::string_view right) {
+  if (IsCompilerPair(left.back(), right.front())) return true;
+  // "^M" is a control character; "^ M" is not. After an operand "^" is a dereference and
+  // may be followed by anything, but the text alone cannot tell the two apart.
+  if (left == "^" && IsControlLetter(right.front())) return true;
+  const std::vector<std::string> first = ReadLexemes(left);
+  const std::vector<std::string> second = ReadLexemes(right);
+  std::vector<std::string> joined = first;
+  joined.insert(joined.end(), second.begin(), second.end());
+  // Touching texts that read back as other tokens are better apart.
+  if (!ReadsAs(std::string(left) + std::string(right), joined)) return false;
+  for (const char* gap : {" ", "\n"}) {
+    std::vector<std::string> apart = first;
+    apart.push_back(gap);
+    apart.insert(apart.end(), second.begin(), second.end());
+    if (!ReadsAs(std::string(left) + gap + std::string(right), apart)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadLexemes(std::string_view text) {
+  thread_local TProbe probe;
+  probe.reader.SetText(std::string(text));
+  std::vector<std::string> out;
+  for (;;) {
+    TokenPtr token = probe.tokeniser.GetNextToken();
+    if (token->TokenType == ttEOF) break;
+    out.push_back(std::move(token->SourceCode));
+  }
+  return out;
+}
+
+bool WouldRunTogether(std::string_view left, std::string_view right) {
+  if (left.empty() || right.empty() || IsBlankOrBreak(left) || IsBlankOrBreak(right))
+    return false;
+  return Remembered('j', left, right, RunTogether);
+}
+
+bool MustStayTogether(std::string_view left, std::string_view right) {
+  if (left.empty() || right.empty() || IsBlankOrBreak(left) || IsBlankOrBreak(right))
+    return false;
+  return Remembered('s', left, right, StayTogether);
+}
+
+}  // namespace plexor
