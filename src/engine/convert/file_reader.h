@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/tokens/code_reader.h"
 
@@ -11,8 +12,9 @@ class TFileReader : public TCodeReader {
   std::string SourceFileName;
 
   void SetSourceFileName(const std::string& name) { SourceFileName = name; }
-  // Takes text already read from SourceFileName, so that ReadFromSource reads nothing.
-  void SetSourceText(std::string bytes) { LoadSource(std::move(bytes)); }
+  // Takes text already read from SourceFileName, so that ReadFromSource reads nothing;
+  // text that is not 8-bit Pascal text is kept back for ReadFromSource to refuse.
+  void SetSourceText(std::string bytes);
   void ReadFromSource() override;
   void Clear() override;
   const char* ClassName() const override { return "TFileReader"; }
@@ -20,6 +22,14 @@ class TFileReader : public TCodeReader {
   // Every byte of the file; raises the reader's assertions for a missing, unreadable or
   // empty file.
   static std::string ReadBytes(const std::string& name);
+
+  // Why the bytes are not 8-bit Pascal text ("is UTF-16 text", "holds binary content ..."), or empty
+  // when they are. The formatter reads one byte as one character, so such a file would be
+  // written back damaged; it is refused and left as it is.
+  static std::string NotPascalText(std::string_view bytes);
+
+ private:
+  std::string refusal_;  // set by SetSourceText for text ReadFromSource must refuse
 };
 
 }  // namespace plexor

@@ -5,6 +5,14 @@
 
 namespace plexor {
 
+namespace {
+
+// The words after which a record's or class's field list (re)starts.
+constexpr TWordSet FieldsStartAfter{wRecord, wClass, wObject, wVar, wPrivate, wProtected,
+                                    wPublic, wPublished, wAutomated};
+
+}  // namespace
+
 bool TCapitalisation::GetIsEnabled() {
   return !Settings->Obfuscate().Enabled && Settings->Capitalisation().Enabled;
 }
@@ -52,12 +60,11 @@ bool TCapitalisation::IsDeclaredName(const TToken& t) const {
   if (t.InProperty) return true;
   if (t.ProcedureSection == psProcedureDefinition && t.RoundBracketLevel == 1) return true;
   if (paramDepth_ != 0 && roundDepth_ == paramDepth_) return true;
-  const bool field = (t.StructuredType == stRecord || t.StructuredType == stClass) &&
-                     t.ProcedureSection == psNotInProcedure && t.RoundBracketLevel == 0 &&
-                     t.SquareBracketLevel == 0;
-  // Not the type of a variant part or of a nested declaration.
-  return field && prevWord_ != wCase && prevWord_ != wOf && prevWord_ != wEquals &&
-         prevType_ != ttColon;
+  const bool inFields = (t.StructuredType == stRecord || t.StructuredType == stClass) &&
+                        t.ProcedureSection == psNotInProcedure && !t.RHSAssign &&
+                        t.RoundBracketLevel == 0 && t.SquareBracketLevel == 0;
+  // A field's name starts a declaration or follows another name.
+  return inFields && (prevType_ == ttSemiColon || prevType_ == ttComma || FieldsStartAfter.Contains(prevWord_));
 }
 
 void TCapitalisation::Follow(const TToken& t) {

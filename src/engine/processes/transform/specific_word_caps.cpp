@@ -1,6 +1,7 @@
 #include "engine/processes/transform/specific_word_caps.h"
 
 #include "engine/log/log.h"
+#include "engine/processes/caps/declared_name.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
 
@@ -42,7 +43,7 @@ bool TSpecificWordCaps::IsTokenInContext(const TToken& token) {
 }
 
 bool TSpecificWordCaps::Excluded(const TToken& token) const {
-  if (token.IsDirective()) return true;
+  if (token.IsDirective() || IsDeclaredNameByContext(token)) return true;
   // A built-in type naming a variable's type keeps the case the capitalisation gave it.
   return token.TokenType == ttBuiltInType && token.DeclarationSection == dsVar && token.RHSColon;
 }

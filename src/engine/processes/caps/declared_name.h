@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/tokens/token.h"
+
+namespace plexor {
+
+// True for a word the token context places where a name is declared that the compiled
+// program keeps as it is spelt (run-time type information, published tables): a type's
+// name, an enumeration value or a procedure type's parameter, a property, a field, a
+// method and its parameters. Recasing such a word changes the object code.
+inline bool IsDeclaredNameByContext(const TToken& t) {
+  if (t.RHSColon || t.RHSAssign) return false;
+  if (t.InProperty) return t.SquareBracketLevel == 0;
+  if (t.DeclarationSection == dsType && t.StructuredType == stNotInStructuredType &&
+      t.ProcedureSection == psNotInProcedure)
+    return t.RoundBracketLevel == 0 ? !t.RHSEquals : t.RHSEquals && t.RoundBracketLevel == 1;
+  if (t.StructuredType == stNotInStructuredType || t.ClassDefinitionSection == cdHeritage)
+    return false;
+  if (t.ProcedureSection == psProcedureDefinition) return t.RoundBracketLevel <= 1;
+  return t.ProcedureSection == psNotInProcedure && t.RoundBracketLevel == 0 &&
+         t.SquareBracketLevel == 0;
+}
+
+}  // namespace plexor
