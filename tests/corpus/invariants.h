@@ -161,7 +161,14 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
     }
     onlyNulsBefore = false;
     if (t->TokenType == ttComment) {
-      if (!a.obfuscate || IsKeptComment(text)) comments.push_back(text);
+      if (!a.obfuscate || IsKeptComment(text)) {
+        // A line comment reads up to the end of its line, so the blanks that end the line,
+        // which are layout, read as part of it.
+        std::string_view kept = text;
+        if (kept.substr(0, 2) == "//")
+          while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.remove_suffix(1);
+        comments.emplace_back(kept);
+      }
       continue;
     }
     if (!t->IsSolid()) continue;
