@@ -394,10 +394,30 @@ TEST_F(CliTest, EveryOptionalProcessOffGivesFreePascalSourcesBack) {
   EXPECT_TRUE(r.out == expected) << "the output differs from the sources";
 }
 
+// The example of the README, formatted with the defaults, is the expected file, and the
+// expected file formatted again is itself.
 TEST_F(CliTest, TheBundledExampleFormats) {
+  const std::string expectedFile = std::string(PLEXOR_FIXTURES) + "/cli/Example.formatted.pas";
+  const std::string expected = TTempTree::Read(expectedFile);
+  ASSERT_FALSE(expected.empty()) << expectedFile;
   const TCliResult r = env.Run({"--stdout", std::string(PLEXOR_SOURCE_DIR) + "/examples/Example.pas"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("unit Example;"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out, expected);
+  const TCliResult again = env.Run({"--stdout", expectedFile});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, expected);
+}
+
+// One unit that would change and one that cannot be converted: the failure decides the
+// status (3), and the changed unit is still listed.
+TEST_F(CliTest, CheckWithAChangedAndAFailedUnitAnswersThree) {
+  WriteWork("src/messy.pas", kMessy);
+  WriteWork("src/empty.pas", "");
+  const TCliResult r = Run({"--check", "src"});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.out, "src/messy.pas\n");
+  EXPECT_NE(r.err.find("The file src/empty.pas is empty"), std::string::npos) << r.err;
+  EXPECT_EQ(TTempTree::Read(Work("src/messy.pas")), kMessy);
 }
 
 }  // namespace
