@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plexor::test {
@@ -53,9 +55,25 @@ class TCliEnvironment {
     return all;
   }
 
+  // Set in the child's environment (an empty value unsets it).
+  std::vector<std::pair<std::string, std::string>> Environment;
+  // The child's file size limit in bytes, as ulimit -f sets it.
+  long FileSizeLimit = -1;
+
   void ChildSetUp(const std::string& cwd) const {
     ::setenv("HOME", home_.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (home_ + "/state").c_str(), 1);
+    for (const auto& [name, value] : Environment) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (FileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(FileSizeLimit), static_cast<rlim_t>(FileSizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
   }
 
