@@ -109,13 +109,10 @@ void ReportBadValue(const TSetBase& section, const TKeyInfo& info, const std::st
                     std::vector<std::string>* badValues) {
   if (!badValues) return;
   const std::string file = section.StoreFileName();
-  std::string shown = info.Default;
-  if (info.Kind == TKeyKind::Enumeration || info.Kind == TKeyKind::Integer || info.Kind == TKeyKind::Boolean)
-    shown = info.Default;
-  badValues->push_back((file.empty() ? std::string("The settings") : "The settings file " + file) + " hold \"" +
-                       text + "\" for " + info.Section + "." + info.Key + ", which is not " +
-                       AllowedValuesText(info) + "; the default " + (shown.empty() ? "(empty)" : shown) +
-                       " is used");
+  const std::string shown = info.Default.empty() ? "(empty)" : info.Default;
+  badValues->push_back((file.empty() ? std::string("The settings hold") : "The settings file " + file + " holds") +
+                       " \"" + text + "\" for " + info.Section + "." + info.Key + ", which is not " +
+                       AllowedValuesText(info) + "; the default " + shown + " is used");
 }
 
 template <typename Sec, typename F>
