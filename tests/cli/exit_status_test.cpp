@@ -195,6 +195,27 @@ TEST_F(ExitStatusTest, AnUnchangedFileIsNotRewrittenAndGetsNoBackupOrOutput) {
   EXPECT_EQ(TTempTree::Read(Work("messy.bak")), kMessy);
 }
 
+// A file the user may not read is reported as unreadable, not as read-only.
+TEST_F(ExitStatusTest, AnUnreadableFileIsReportedAsSuch) {
+  const std::string secret = WriteWork("secret.pas", kMessy);
+  WriteWork("open.pas", kMessy);
+  ::chmod(secret.c_str(), 0200);
+  if (::geteuid() == 0) {
+    // Root reads everything: the run is made as another user, who owns the rest.
+    env.Uid = 65534;
+    for (const auto& e : fs::recursive_directory_iterator(tree.Root()))
+      if (e.path() != secret) ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(tree.Root().c_str(), 65534, 65534), 0);
+  }
+  const TCliResult r = Run({"-y", "--backup", "inplace", "."});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.err.find("File: ./secret.pas cannot be read: Permission denied"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("read only"), std::string::npos) << r.err;
+  EXPECT_EQ(LastLine(r.err), Counts(2, 1, 0, 0, 1)) << r.err;
+  EXPECT_EQ(TTempTree::Read(Work("open.pas")), Formatted(kMessy));
+  EXPECT_EQ(TTempTree::Read(secret), kMessy);
+}
+
 // A full disk cannot be made in a test; a file size limit fails the same write path.
 TEST_F(ExitStatusTest, AWriteErrorNamesItsCauseAndLeavesTheOldFile) {
   std::string big = "unit Big;\ninterface\nimplementation\nprocedure P;\nBEGIN\n";

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the plexor binary in a child process with its own settings store and log directory.
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -59,6 +60,8 @@ class TCliEnvironment {
   std::vector<std::pair<std::string, std::string>> Environment;
   // The child's file size limit in bytes, as ulimit -f sets it.
   long FileSizeLimit = -1;
+  // When run as root: the user the child runs as, so that permissions hold for it.
+  long Uid = -1;
 
   void ChildSetUp(const std::string& cwd) const {
     ::setenv("HOME", home_.c_str(), 1);
@@ -69,6 +72,11 @@ class TCliEnvironment {
         ::unsetenv(name.c_str());
       else
         ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (Uid >= 0 && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(Uid)) != 0 ||
+          ::setuid(static_cast<uid_t>(Uid)) != 0)
+        ::_exit(125);
     }
     if (FileSizeLimit >= 0) {
       const rlimit limit{static_cast<rlim_t>(FileSizeLimit), static_cast<rlim_t>(FileSizeLimit)};
