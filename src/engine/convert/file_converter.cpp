@@ -1,5 +1,6 @@
 #include "engine/convert/file_converter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +112,7 @@ void TFileConverter::Convert() {
     std::snprintf(seconds, sizeof seconds, "%.3f", took.count());
     Log->LogPriorityMessage(std::string("Run took ") + seconds + " seconds");
   }
+  SyncOutputs();
   FinalSummary();
   Log->CloseLog();
   // Without a log file, ViewLog reports that through the front end itself.
@@ -136,6 +138,20 @@ void TFileConverter::RememberSources() {
     PlanDirectory(file.Input, plan, true);
   for (const std::string& name : plan)
     if (auto id = IdOf(name)) sources_.insert(*id);
+}
+
+void TFileConverter::SyncOutputs() {
+  for (const auto& [device, folder] : unsynced_) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+      const std::string text = "Could not sync the outputs in " + folder + ": " + std::strerror(errno);
+      Log->LogError(text);
+      SendErrorMessage(text);
+      ++FailedCount;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  unsynced_.clear();
 }
 
 void TFileConverter::Skip(const std::string& text) {
@@ -278,8 +294,14 @@ void TFileConverter::WriteResult(const std::string& name, const std::string& out
                                  const std::string& result) {
   const TBackupMode mode = Settings->File().BackupMode;
   if (mode == cmSeperateOutput) {
-    TFileWriter::WriteReplacing(outputName, result, std::nullopt, std::nullopt, Exists(outputName));
+    // The source stays as it is, so an output need not wait for the disk one by one: the
+    // run syncs the file systems it wrote outputs to once, at its end.
+    TFileWriter::WriteReplacing(outputName, result, std::nullopt, std::nullopt, Exists(outputName), false);
     RememberWritten(outputName);
+    struct stat st {};
+    const std::string folder = fs::path(outputName).parent_path().string();
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+      unsynced_.emplace(static_cast<unsigned long long>(st.st_dev), folder.empty() ? "." : folder);
     return;
   }
   std::error_code ec;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -87,6 +88,7 @@ class TFileConverter : public TConverter {
   void WriteResult(const std::string& name, const std::string& outputName, const std::string& source,
                    const std::string& result);
   void Skip(const std::string& text);
+  void SyncOutputs();
   using TFileId = std::pair<unsigned long long, unsigned long long>;
   static std::optional<TFileId> IdOf(const std::string& name);
   void RememberWritten(const std::string& name);
@@ -109,6 +111,7 @@ class TFileConverter : public TConverter {
   TUnitPrefetcher* prefetcher_ = nullptr;  // during a directory run with workers
   std::set<TFileId> sources_;  // the run's sources
   std::set<TFileId> written_;  // the backups and outputs the run wrote
+  std::map<unsigned long long, std::string> unsynced_;  // a folder of each file system with outputs not yet synced
 };
 
 }  // namespace plexor

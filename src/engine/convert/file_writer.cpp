@@ -74,9 +74,9 @@ std::string TFileWriter::TempNameBeside(const std::string& target) {
 
 void TFileWriter::WriteReplacing(const std::string& target, const std::string& text,
                                  const std::optional<unsigned>& permissions, const std::optional<TOwner>& owner,
-                                 bool replace) {
+                                 bool replace, bool sync) {
   const std::string temp = TempNameBeside(target);
-  WriteNewFile(temp, text, permissions, true, target);
+  WriteNewFile(temp, text, permissions, sync, target);
   // Keep the owner where we may (running as root over other users' files).
   if (owner) (void)!::chown(temp.c_str(), owner->Uid, owner->Gid);
   int result;

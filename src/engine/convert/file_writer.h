@@ -27,7 +27,8 @@ class TFileWriter : public TCodeWriter {
   void DeliverText(const std::string& text);
 
   // Puts text in the file target so that target holds either what it held or all of text,
-  // whatever happens: a new hidden file beside it, written, synced and renamed over it.
+  // whatever happens: a new hidden file beside it, written, synced (unless sync is false:
+  // the caller syncs the file system later) and renamed over it.
   // With replace false an existing target is kept and reported. The new file gets
   // permissions when given (else the process's defaults) and owner when given, where the
   // system lets us. Raises EngineError naming target and the system's reason.
@@ -37,7 +38,7 @@ class TFileWriter : public TCodeWriter {
   };
   static void WriteReplacing(const std::string& target, const std::string& text,
                              const std::optional<unsigned>& permissions, const std::optional<TOwner>& owner,
-                             bool replace);
+                             bool replace, bool sync = true);
   // A new name in the folder of target, hidden and without a source extension, so that no
   // listing takes it for a unit.
   static std::string TempNameBeside(const std::string& target);
