@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 
 #include "engine/convert/unit_prefetcher.h"
 #include "engine/convert/unit_result.h"
