@@ -50,6 +50,8 @@ TfrmMain::TfrmMain(const std::string& settingsFileName, QWidget* parent) : QMain
   pbProgress->setFormat(QStringLiteral("%v of %m"));
   pbProgress->setTextVisible(true);
   pbProgress->setVisible(false);
+  // The status text keeps most of the width.
+  pbProgress->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 of 00000")) * 2);
   sb->addPermanentWidget(pbProgress);
   CreateActions();
   CreateMenu();

@@ -33,7 +33,7 @@ TfrmRunSummary::TfrmRunSummary(const TRunReport& report, const QString& finalTex
   layout->addWidget(buttons);
   // Wide enough for a path and its reason, at any font size.
   const QFontMetrics metrics(mmoEntries->font());
-  resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 18);
+  resize(metrics.averageCharWidth() * 120, metrics.lineSpacing() * 20);
   btnClose->setDefault(true);
 }
 
