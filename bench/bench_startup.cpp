@@ -24,6 +24,10 @@
 
 extern char** environ;
 
+#ifndef PLEXOR_CLI_PATH
+#define PLEXOR_CLI_PATH "plexor"  // built without the command-line program: the one on PATH
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,7 +88,7 @@ double TimeOneRun(const std::vector<std::string>& args, char** env) {
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env);
+  const int err = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env);
   int status = 0;
   if (err == 0) waitpid(pid, &status, 0);
   const auto stop = std::chrono::steady_clock::now();
