@@ -108,7 +108,7 @@ void EveryProcessOn(TSettings& s) {
   s.SpecificWordCaps().Words.push_back("WriteLn");
   s.SpecificWordCaps().Words.push_back("Integer");
   s.Replace().Enabled = true;
-  s.Replace().Words = {"i;ii", "s;ss", "sysutils;SysUtilsX"};
+  s.Replace().Words = {"i;ii", "s;ss", "unix;UnixX"};
   s.Replace().SplitWords();
   auto& u = s.Uses();
   u.RemoveEnabled = u.InsertInterfaceEnabled = u.InsertImplementationEnabled = true;

@@ -14,6 +14,7 @@ class TLineRebreaker : public TBufferedTokenProcessor {
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
+  void ProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TLineRebreaker"; }
 
  private:
