@@ -205,12 +205,13 @@ BENCHMARK(BM_PassThroughChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 // converted, the tokeniser reads it twice and its second, warm pass is timed. Both then
 // run on the same machine state ("share_unit_by_unit"); "share_of_tokeniser" compares with
 // the tokeniser benchmark of this run.
-void RunChain(benchmark::State& state, bool obfuscate) {
+void RunChain(benchmark::State& state, bool obfuscate, int maxPasses = TConverter::kDefaultMaxPasses) {
   const TCorpus& corpus = Corpus();
   TBenchSettings settings;
   settings->Obfuscate().Enabled = obfuscate;
   TStringConverter converter;
   converter.SetSettings(settings.get());
+  converter.MaxPasses = maxPasses;
   TStringReader reader;
   TTokeniser tokeniser;
   tokeniser.SetReader(&reader);
@@ -261,6 +262,13 @@ BENCHMARK(BM_ClarifyChain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseMan
 
 void BM_ObfuscateChain(benchmark::State& state) { RunChain(state, true); }
 BENCHMARK(BM_ObfuscateChain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// The first pass alone, without the passes that settle the layout: what settling costs.
+void BM_ClarifyChainFirstPassOnly(benchmark::State& state) { RunChain(state, false, 1); }
+BENCHMARK(BM_ClarifyChainFirstPassOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+void BM_ObfuscateChainFirstPassOnly(benchmark::State& state) { RunChain(state, true, 1); }
+BENCHMARK(BM_ObfuscateChainFirstPassOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // Generated units of growing size through the clarify chain: time per byte must stay flat.
 void BM_ClarifyGeneratedUnit(benchmark::State& state) {

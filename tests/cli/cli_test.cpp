@@ -137,6 +137,23 @@ TEST_F(CliTest, CheckListsTheFilesThatWouldChangeAndWritesNothing) {
   EXPECT_EQ(Run({"--check"}, kMessy).status, 1);
 }
 
+// A unit that takes the chain more than one pass to settle: what a formatting run writes is
+// what --check compares with, so formatted code passes the check.
+TEST_F(CliTest, CheckPassesWhatAFormattingRunWrote) {
+  const std::string unit =
+      "unit Iff;\ninterface\nfunction PropChunks(Iff: PIFFHandle; const PropArray: PLongInt; "
+      "NumPairs: LongInt): LongInt; syscall IIFFParse 132;\nimplementation\nend.\n";
+  const std::string name = WriteWork("iff.pas", unit);
+  const TCliResult out = Run({"--stdout", "iff.pas"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(Run({"--check", "iff.pas"}).status, 1);
+  EXPECT_EQ(Run({"--check"}, out.out).status, 0);
+  ASSERT_EQ(Run({"--backup", "inplace", "--yes", "iff.pas"}).status, 0);
+  EXPECT_EQ(TTempTree::Read(name), out.out);
+  const TCliResult check = Run({"--check", "iff.pas"});
+  EXPECT_EQ(check.status, 0) << check.out;
+}
+
 TEST_F(CliTest, StdoutLeavesFilesAlone) {
   WriteWork("a.pas", kMessy);
   WriteWork("b.pas", kMessy);

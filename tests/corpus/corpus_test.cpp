@@ -3,8 +3,8 @@
 // process switched on and every word list filled. For each file and pass: the conversion
 // raises nothing and ends; the result keeps what it must (see invariants.h); and the result
 // converted once more is compared with itself. One table sums the passes up. Files beyond
-// the writer's token limit and files whose second pass differs are reported; everything
-// else that goes wrong fails the suite.
+// the writer's token limit are reported; everything else that goes wrong fails the suite,
+// a second pass that differs or a unit whose layout never settles too.
 //
 // PLEXOR_CORPUS_DIR names another folder of sources; PLEXOR_CORPUS_THREADS the number of
 // converters run side by side (one per thread; the default is one per core).
@@ -43,6 +43,31 @@ const char* const kFreePascalSources = "/usr/share/fpcsrc/3.2.2";
 // A conversion still running after this long is taken for a hang.
 constexpr auto kHangLimit = std::chrono::seconds(180);
 const std::string kTokenLimitText = "Could not convert the unit: Too many tokens (";
+const std::string kUnsettledText = "Could not convert the unit: its layout still changes after ";
+
+// Units whose layout cannot settle until another part is mended, by their path in the Free
+// Pascal sources, with the cause. They are counted apart and fail nothing.
+struct TKnownUnsettled {
+  const char* path;
+  const char* cause;
+};
+const TKnownUnsettled kKnownUnsettled[] = {
+    // ">)" and ">;" are read as one token: the heading's bracket never closes, and a blank
+    // line is added after it on every pass.
+    {"packages/rtl-generics/src/generics.collections.pas", "generic closed by \">)\""},
+    {"packages/rtl-generics/src/generics.defaults.pas", "generic closed by \">)\""},
+    {"packages/rtl-generics/tests/tests.generics.utils.pas", "generic closed by \">)\""},
+    {"packages/rtl-objpas/src/inc/rtti.pp", "generic closed by \">;\""},
+    // With every process on: lists aligned past the maximum line length; each pass, measuring
+    // the lines before they are indented, breaks off one more item.
+    {"packages/rtl-objpas/src/inc/variants.pp", "aligned past the line length"},
+};
+
+bool IsKnownUnsettled(const std::string& root, const std::string& path) {
+  for (const auto& known : kKnownUnsettled)
+    if (path == root + "/" + known.path) return true;
+  return false;
+}
 
 std::string CorpusDir() {
   const char* dir = std::getenv("PLEXOR_CORPUS_DIR");
@@ -107,7 +132,7 @@ void EveryProcessOn(TSettings& s) {
   s.SpecificWordCaps().Words.push_back("WriteLn");
   s.SpecificWordCaps().Words.push_back("Integer");
   s.Replace().Enabled = true;
-  s.Replace().Words = {"i;ii", "s;ss", "sysutils;SysUtilsX"};
+  s.Replace().Words = {"i;ii", "s;ss", "unix;UnixX"};
   s.Replace().SplitWords();
   auto& u = s.Uses();
   u.RemoveEnabled = u.InsertInterfaceEnabled = u.InsertImplementationEnabled = true;
@@ -141,9 +166,12 @@ constexpr std::size_t kPassCount = std::size(kPasses);
 
 struct TRow {
   std::atomic<long long> files{0}, bytes{0}, tokens{0}, overLimit{0}, secondDiffers{0}, failures{0};
+  std::atomic<long long> knownUnsettled{0};  // listed in kKnownUnsettled, apart from secondDiffers
   // Sum of the per-file digests of the first pass's output: compare it before and after a change
   // that must keep every output byte.
   std::atomic<unsigned long long> digest{0};
+  // Units by the passes the converter needed for them; the last counts those it gave up on.
+  std::atomic<long long> passes[TConverter::kDefaultMaxPasses + 1]{};
 };
 
 // FNV-1a of the file's name and its result; summed, so the order of the threads does not count.
@@ -191,12 +219,18 @@ class TWorker {
   // Converts one file in one pass; a problem text when it fails.
   TOutcome Run(std::size_t pass, const std::string& name, const std::string& source,
                const std::vector<TokenPtr>& sourceTokens, std::string& problem,
-               unsigned long long& digest) {
+               unsigned long long& digest, int& passes) {
     auto& lane = lanes_[pass];
     const auto first = Convert(lane, name, source);
+    passes = lane.converter->PassCount;
     digest = OutputDigest(name, first ? *first : "\x01no result");
     if (!first) {
       if (lane.failure.rfind(kTokenLimitText, 0) == 0) return TOutcome::OverLimit;
+      if (lane.failure.rfind(kUnsettledText, 0) == 0) {
+        passes = TConverter::kDefaultMaxPasses + 1;
+        problem = "never settles: " + lane.failure;
+        return TOutcome::SecondDiffers;
+      }
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
       return TOutcome::Failed;
     }
@@ -208,7 +242,9 @@ class TWorker {
       problem = "the second pass: " + lane.failure;
       return TOutcome::Failed;
     }
-    return second == first ? TOutcome::Kept : TOutcome::SecondDiffers;
+    if (second == first) return TOutcome::Kept;
+    problem = "the second pass differs";
+    return TOutcome::SecondDiffers;
   }
 
  private:
@@ -289,6 +325,12 @@ void PrintTable(const TRow (&rows)[kPassCount], double seconds, unsigned threads
         << std::setw(15) << r.secondDiffers << std::setw(10) << r.failures << "  " << std::hex
         << std::setw(16) << std::setfill('0') << r.digest.load() << std::setfill(' ') << std::dec << "\n";
   }
+  out << "\nunits by passes needed (the last column: never settled); listed as unsettled\n";
+  for (std::size_t p = 0; p < kPassCount; ++p) {
+    out << std::left << std::setw(26) << kPasses[p].name << std::right;
+    for (const auto& n : rows[p].passes) out << std::setw(7) << n.load();
+    out << std::setw(7) << rows[p].knownUnsettled.load() << "\n";
+  }
   out << std::fixed << std::setprecision(1) << seconds << " s on " << threads << " threads\n";
   std::cout << out.str() << std::flush;
 }
@@ -319,22 +361,31 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
         watchdog.Begin(id, files[i].path + " (" + kPasses[p].name + ")");
         std::string problem;
         unsigned long long digest = 0;
-        const auto outcome = worker.Run(p, files[i].path, source, sourceTokens, problem, digest);
+        int passes = 0;
+        const auto outcome = worker.Run(p, files[i].path, source, sourceTokens, problem, digest, passes);
         watchdog.End(id);
         TRow& row = rows[p];
         row.digest += digest;
         ++row.files;
         row.bytes += static_cast<long long>(source.size());
         row.tokens += tokens;
+        if (passes > 0) ++row.passes[std::min(passes, TConverter::kDefaultMaxPasses + 1) - 1];
         switch (outcome) {
           case TWorker::TOutcome::Kept:
             break;
           case TWorker::TOutcome::OverLimit:
             ++row.overLimit;
             break;
-          case TWorker::TOutcome::SecondDiffers:
+          case TWorker::TOutcome::SecondDiffers: {
+            if (IsKnownUnsettled(root, files[i].path)) {
+              ++row.knownUnsettled;
+              break;
+            }
             ++row.secondDiffers;
+            std::lock_guard<std::mutex> lock(failuresLock);
+            failures.push_back(std::string(kPasses[p].name) + ": " + files[i].path + ": " + problem);
             break;
+          }
           case TWorker::TOutcome::Failed: {
             ++row.failures;
             std::lock_guard<std::mutex> lock(failuresLock);

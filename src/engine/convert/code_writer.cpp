@@ -50,16 +50,20 @@ void TCodeWriter::WriteAll() {
   }
 }
 
-void TCodeWriter::BeforeWrite() {
+std::string TCodeWriter::FinishedText() const {
   std::size_t end = OutputText.size();
   while (end > 0 && static_cast<unsigned char>(OutputText[end - 1]) <= ' ') --end;
-  OutputText.resize(end);
+  std::string text = OutputText.substr(0, end);
   Assert(TokenSource != nullptr, "TCodeWriter.BeforeWrite: no token source");
   Assert(TokenSource->Settings != nullptr, "TCodeWriter.BeforeWrite: no settings");
   // The unit's own line-break style, as the converter set it for this unit.
   const std::string& lineBreak = UnitLineBreak();
-  for (int i = 0; i < TokenSource->Settings->Returns().NumReturnsAfterFinalEnd; ++i)
-    OutputText += lineBreak;
+  for (int i = 0; i < TokenSource->Settings->Returns().NumReturnsAfterFinalEnd; ++i) text += lineBreak;
+  return text;
+}
+
+void TCodeWriter::BeforeWrite() {
+  OutputText = FinishedText();
   if (!ByteOrderMark.empty()) OutputText.insert(0, ByteOrderMark);
 }
 

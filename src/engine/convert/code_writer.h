@@ -34,6 +34,8 @@ class TCodeWriter {
   // Trims the trailing blanks and line breaks, appends the final line breaks and puts the
   // byte-order mark back in front.
   void BeforeWrite();
+  // The text BeforeWrite makes of what is gathered, without the byte-order mark.
+  std::string FinishedText() const;
   void Clear() {
     OutputText.clear();
     nulSkipped_ = false;

@@ -1,7 +1,9 @@
 #include "engine/convert/converter.h"
 
 #include <exception>
+#include <optional>
 
+#include "engine/convert/string_converter.h"
 #include "engine/framework/engine_error.h"
 #include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
@@ -114,6 +116,7 @@ bool TConverter::DoConvertUnit() {
   Assert(Settings != nullptr, "TConverter.DoConvertUnit: no settings");
   Assert(Reader != nullptr && Writer != nullptr,
          std::string(ClassName()) + ": the converter was not initialised");
+  PassCount = 0;
   try {
     Writer->Clear();
     // The text is read before the tokens start, so that new line breaks take its style.
@@ -122,6 +125,7 @@ bool TConverter::DoConvertUnit() {
     Writer->ByteOrderMark = Reader->ByteOrderMark;
     OnFileStart();
     Writer->WriteAll();
+    Settle();
     FlushConverter();
     OnFileEnd();
     return true;
@@ -139,6 +143,46 @@ bool TConverter::DoConvertUnit() {
     SendErrorMessage(std::string("Could not convert the unit: ") + e.what());
     return false;
   }
+}
+
+void TConverter::Settle() {
+  PassCount = 1;
+  if (MaxPasses <= 1) return;
+  std::string text = Writer->FinishedText();
+  // Text that comes back as it went in is settled already: that is formatted code.
+  if (text == Reader->Source) return;
+  if (!settler_) {
+    settler_ = std::make_unique<TStringConverter>();
+    settler_->MaxPasses = 1;
+    settler_->GuiMessages = false;
+    settler_->Log->LineSink = [](const std::string&) {};
+  }
+  std::string failure;
+  settler_->OnErrorMessage = [&failure](const std::string& message) { failure = message; };
+  settler_->SetSettings(Settings);
+  settler_->FileName = OriginalFileName();
+  // The settler sets the style of its own text, which is this unit's.
+  const std::string lineBreak = UnitLineBreak();
+  for (int pass = 2;; ++pass) {
+    std::optional<std::string> next = settler_->ConvertText(text);
+    if (!next) {
+      SetUnitLineBreak(lineBreak);
+      const std::string prefix = "Could not convert the unit: ";
+      if (failure.rfind(prefix, 0) == 0) failure.erase(0, prefix.size());
+      throw EngineError(failure.empty() ? "its formatted text could not be formatted again" : failure);
+    }
+    PassCount = pass;
+    if (*next == text) break;
+    if (pass >= MaxPasses) {
+      SetUnitLineBreak(lineBreak);
+      throw EngineError("its layout still changes after " + std::to_string(MaxPasses) +
+                        " passes; it is left as it was");
+    }
+    text = std::move(*next);
+  }
+  SetUnitLineBreak(lineBreak);
+  // Close trims and ends it as it would the first pass's text.
+  Writer->OutputText = std::move(text);
 }
 
 void TConverter::FinalSummary() {

@@ -12,6 +12,7 @@
 namespace plexor {
 
 class TSettings;
+class TStringConverter;
 
 // One complete conversion engine: reader, tokeniser, the process chain, writer and log.
 // Subclasses say where the text comes from and goes to (CreateReader, CreateWriter), what
@@ -42,6 +43,12 @@ class TConverter {
   int FileCount = 0;
   // Units of this run whose conversion failed ("Could not convert the unit: ").
   int FailedCount = 0;
+  // The chain runs again on its own result until that comes back unchanged, at most this
+  // many passes in all; a unit still changing then fails. 1 gives the first pass as it is.
+  int MaxPasses = kDefaultMaxPasses;
+  static constexpr int kDefaultMaxPasses = 8;
+  // The passes the last unit took, the one that found nothing more to change included.
+  int PassCount = 0;
 
   // Progress, warnings and failures.
   TStatusMessageProc OnStatusMessage;
@@ -76,6 +83,14 @@ class TConverter {
 
  protected:
   void Init();
+
+ private:
+  // Runs the chain again on the writer's text until it stops changing and leaves the
+  // settled text in the writer; raises when it does not settle within MaxPasses.
+  void Settle();
+  // The later passes: the same chain with the same settings, its own state, and no log,
+  // messages or counts of its own reaching the run.
+  std::unique_ptr<TStringConverter> settler_;
 };
 
 }  // namespace plexor

@@ -414,8 +414,16 @@ class TReferenceBreaker : public TLineBreaker {
       const TToken* moved = BufferTokens(b + 1);
       if (length - moved->XPosition > 2 && !moved->InAsm &&
           !moved->FormatFlags.Intersects(FormatFlags)) {
-        InsertTokenInBuffer(b + 1, NewReturnToken());
-        FixPos(b + 1, n);
+        int at = b + 1;
+        InsertTokenInBuffer(at, NewReturnToken());
+        // No blank is left at the end of the line.
+        for (const TToken* t; at > 0 && (t = BufferTokens(at - 1))->TokenType == ttWhiteSpace &&
+                              !t->InAsm && !t->FormatFlags.Intersects(FormatFlags);) {
+          RemoveBufferToken(at - 1);
+          --at;
+          --n;
+        }
+        FixPos(at, n);
       }
     }
   }

@@ -26,6 +26,11 @@ void TIndenter::IndentToken(TToken& previous, TToken& token) {
 void TIndenter::IncreaseIndent(TToken& previous, int count) {
   if (count <= 0) return;
   if (previous.TokenType == ttWhiteSpace) {
+    // Columns here count a tab as one, so spaces put behind tabs would read as another
+    // indentation once the tabs are widened again: the whole indent becomes spaces, as a
+    // narrowed one does.
+    if (previous.SourceCode.find('\t') != std::string::npos)
+      previous.SourceCode.assign(previous.SourceCode.size(), ' ');
     previous.SourceCode.append(static_cast<std::size_t>(count), ' ');
     return;
   }

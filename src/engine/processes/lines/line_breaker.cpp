@@ -220,6 +220,10 @@ const TToken* TLineBreaker::InsertReturnAt(int index) {
   for (int i = 0; i < index && !Buffer.empty(); ++i) {
     moving_.push_back(Buffer.pop_front());
   }
+  // The blanks before the new line break would stay at the end of the line: the blank
+  // removal before line breaks comes earlier in the chain.
+  while (!moving_.empty() && moving_.back()->TokenType == ttWhiteSpace && CanBreakBefore(*moving_.back()))
+    moving_.pop_back();
   AddTokenToFrontOfBuffer(std::move(lineBreak));
   while (!moving_.empty()) {
     AddTokenToFrontOfBuffer(std::move(moving_.back()));

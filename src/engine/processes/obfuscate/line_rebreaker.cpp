@@ -33,6 +33,21 @@ bool TLineRebreaker::GroupOverflows(const TToken& token, int length) {
   }
 }
 
+void TLineRebreaker::ProcessToken(TokenPtr& token) {
+  // The lines of text passed over (asm, switched off) are measured too: a line break there
+  // that went uncounted would let the next line look long and break it where it starts.
+  if (token && !WouldProcess(*token) && IsTokenInContext(*token)) {
+    if (token->TokenType == ttReturn) {
+      LineLength = 1;
+      AfterBreak = true;
+    } else {
+      LineLength += static_cast<int>(token->SourceCode.size());
+      if (token->TokenType != ttWhiteSpace) AfterBreak = false;
+    }
+  }
+  TBufferedTokenProcessor::ProcessToken(token);
+}
+
 void TLineRebreaker::OnProcessToken(TokenPtr& token) {
   // Comments are not counted, but a break must know what stands before it.
   if (token->TokenType == ttComment) {

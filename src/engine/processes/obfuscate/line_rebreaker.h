@@ -14,6 +14,7 @@ class TLineRebreaker : public TBufferedTokenProcessor {
   void OnFileStart() override;
   bool GetIsEnabled() override;
   void OnProcessToken(TokenPtr& token) override;
+  void ProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TLineRebreaker"; }
 
  private:
