@@ -401,12 +401,7 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
   for (auto& t : pool) t.join();
 
   PrintTable(rows, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), threads);
-  // Files whose second pass may still differ, per pass, as last counted over the Free Pascal
-  // sources: a change that makes more of them differ fails. Lower the figures as they fall.
-  constexpr long long kSecondDiffersCeiling[kPassCount] = {1258, 565, 4752, 3102};
-  for (std::size_t p = 0; p < kPassCount; ++p)
-    EXPECT_LE(rows[p].secondDiffers.load(), kSecondDiffersCeiling[p])
-        << kPasses[p].name << ": more files change again in a second pass";
+  // A file whose second pass differs is a failure of its own (above), so no pass has a ceiling.
   std::sort(failures.begin(), failures.end());
   for (std::size_t i = 0; i < failures.size() && i < 40; ++i) ADD_FAILURE() << failures[i];
   EXPECT_TRUE(failures.empty()) << failures.size() << " conversions failed";
