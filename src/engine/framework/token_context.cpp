@@ -37,7 +37,12 @@ bool IsHeadingModifier(const TToken& t) {
 }
 
 bool IsAngle(const TToken& t, TWord word) { return t.TokenType == ttOperator && t.Word == word; }
-bool IsDoubleClose(const TToken& t) { return t.TokenType == ttPunctuation && t.SourceCode == ">>"; }
+// ">>" and ">>>" close nested type lists: "TList<TPair<K, V>>".
+int ClosingAngles(const TToken& t) {
+  if (t.TokenType == ttOperator) return t.Word == wGreaterThan ? 1 : 0;
+  if (t.TokenType != ttPunctuation || t.SourceCode.find_first_not_of('>') != std::string::npos) return 0;
+  return static_cast<int>(t.SourceCode.size());
+}
 
 // A type list holds names, dots and commas; in declarations also the colons, semicolons
 // and words of constraints ("<T: class, constructor; U>").
@@ -77,6 +82,7 @@ void TTokenContext::OnFileStart() {
   CaseLevels.Clear();
   OpenStringOnLine = false;
   Conditionals.clear();
+  PendingEndIf.reset();
   PrevSolidType = ttUnknown;
   PrevSolidWord = wUnknown;
   PrevSolidMarks = TContextMarks{};
@@ -142,10 +148,17 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       t.Word = wUnknown;
       t.Marks.Include(cmAnonymousMethod);
     } else if (IsOperatorHeading(t)) {
+      t.Marks.Include(cmRoutineWord);
       t.Word = wFunction;
       t.TokenType = ttReservedWord;
+    } else if (PrevSolidMarks.Contains(cmRoutineWord) && t.IsSolid() && t.TokenType != ttOpenBracket &&
+               PrevSolidType == ttWord) {
+      // The operator an operator heading names ("operator = (...)") is its name.
+      t.Word = wUnknown;
+      t.TokenType = ttWord;
     }
 
+    CheckConditional(t, true);
     CheckModernClass(t);
     CheckAnonymousMethodBody(t);
     CheckInlineDeclaration(t, true);
@@ -184,7 +197,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     } else {
       CheckAnonymousMethodEnd(t);
     }
-    CheckConditional(t);
+    CheckConditional(t, false);
     t.Word = word;
     t.TokenType = type;
   }
@@ -463,7 +476,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         ProcedureIsForward = true;
         return;
       }
-      if (next->Word == wExternal) {
+      // Free Pascal's "syscall" names a library routine: no body follows either.
+      if (next->Word == wExternal || IsWordText(*next, "syscall")) {
         ProcedureIsExternal = true;
         return;
       }
@@ -750,8 +764,8 @@ bool TTokenContext::OpensGeneric(const TToken& token) {
     if (!t->IsSolid()) continue;
     if (IsAngle(*t, wLessThan)) {
       ++depth;
-    } else if (IsAngle(*t, wGreaterThan) || IsDoubleClose(*t)) {
-      depth -= IsDoubleClose(*t) ? 2 : 1;
+    } else if (ClosingAngles(*t) > 0) {
+      depth -= ClosingAngles(*t);
       if (depth < 0) return false;
       if (depth > 0) continue;
       // What follows a type, not an operand: "TList<T>.Create", "TPair<K, V> =", "A: TList<T>;".
@@ -793,8 +807,8 @@ void TTokenContext::CheckGeneric(TToken& token) {
   if (IsAngle(token, wLessThan)) {
     ++GenericLevel;
     token.Marks.Include(cmGenericBracket);
-  } else if (IsAngle(token, wGreaterThan) || IsDoubleClose(token)) {
-    GenericLevel -= IsDoubleClose(token) ? 2 : 1;
+  } else if (ClosingAngles(token) > 0) {
+    GenericLevel -= ClosingAngles(token);
     if (GenericLevel < 0) GenericLevel = 0;
     token.Marks.Include(cmGenericBracket);
   }
@@ -953,8 +967,17 @@ void TTokenContext::CheckAnonymousMethodEnd(const TToken& token) {
 // Where "{$IF...}" branches each open or close blocks, the first branch's nesting is taken,
 // and every further branch starts again from the state at "{$IF...}": no branch leaks
 // levels into the rest of the unit.
-void TTokenContext::CheckConditional(const TToken& token) {
+void TTokenContext::CheckConditional(const TToken& token, bool before) {
   if (token.TokenType != ttComment) return;
+  if (!before) {
+    // "{$ENDIF}" stands where its "{$IF...}" stood; the text after it goes on from the
+    // end of the first branch.
+    if (PendingEndIf) {
+      RestoreState(*PendingEndIf);
+      PendingEndIf.reset();
+    }
+    return;
+  }
   const std::string name = DirectiveName(token);
   if (name.empty()) return;
   if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT") {
@@ -970,7 +993,9 @@ void TTokenContext::CheckConditional(const TToken& token) {
     }
     RestoreState(c.AtIf);
   } else if (name == "ENDIF" || name == "IFEND") {
-    if (!Conditionals.back().InFirstBranch) RestoreState(Conditionals.back().AfterFirstBranch);
+    TConditional& c = Conditionals.back();
+    PendingEndIf = c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    RestoreState(c.AtIf);
     Conditionals.pop_back();
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/framework/callbacks.h"
 #include "engine/framework/int_list.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   void CheckInlineDeclaration(const TToken& token, bool before);
   void CheckAnonymousMethodBody(const TToken& token);
   void CheckAnonymousMethodEnd(const TToken& token);
-  void CheckConditional(const TToken& token);
+  void CheckConditional(const TToken& token, bool before);
   void CountLines(const TToken& token);
   TState SaveState() const;
   void RestoreState(const TState& state);
@@ -123,6 +124,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   std::vector<TAnonymousMethod> AnonymousMethods;
   std::vector<TOuterClass> OuterClasses;
   std::vector<TConditional> Conditionals;
+  std::optional<TState> PendingEndIf;
   bool InlineDeclaration = false;
   bool InlineForDeclaration = false;
   bool RecordHelperHeading = false;

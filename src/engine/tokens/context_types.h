@@ -48,8 +48,9 @@ enum TContextMark : unsigned char {
   cmAttribute,        // the brackets and the text of an attribute: "[Weak]"
   cmHeaderGoesOn,     // a type heading goes on after this word: "class sealed", "record helper for"
   cmHeaderEnds,       // the last word of a helper's heading: "record helper for string"
+  cmRoutineWord,      // starts a heading as a procedure word does: "class operator", "operator +"
 };
-using TContextMarks = TEnumSet<TContextMark, cmHeaderEnds + 1>;
+using TContextMarks = TEnumSet<TContextMark, cmRoutineWord + 1>;
 
 inline constexpr TFileSectionSet ProgramDefSections{fsImplementation, fsProgram, fsLibrary};
 inline constexpr TFileSectionSet CodeSections{fsInitialization, fsFinalization};

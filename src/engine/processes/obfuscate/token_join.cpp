@@ -16,6 +16,7 @@ bool IsPunctuationByte(unsigned char c) {
 bool StartsOwnToken(unsigned char c) {
   switch (c) {
     case '"': case '#': case '$': case '\'': case '(': case '[': case '_': case '{':
+    case ')': case ']': case ';': case ',': case '.':  // as the tokeniser stops there
       return true;
     default:
       return false;

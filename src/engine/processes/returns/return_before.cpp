@@ -28,7 +28,7 @@ bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
       (a.StructuredType == stClass || a.StructuredType == stInterface ||
        (a.StructuredType == stRecord && !a.RHSColon)))
     return true;
-  if (ProcedureWords.Contains(a.Word) && !a.RHSEquals && !a.IsClassMethod &&
+  if ((ProcedureWords.Contains(a.Word) || a.Marks.Contains(cmRoutineWord)) && !a.RHSEquals && !a.IsClassMethod &&
       a.StructuredType == stNotInStructuredType)
     return true;
   // The break goes before "class", not between "class" and the procedure word.

@@ -17,6 +17,7 @@ bool IsPunctuationChar(unsigned char c) {
 bool EndsPunctuationRun(unsigned char c) {
   switch (c) {
     case '"': case '#': case '$': case '\'': case '(': case '[': case '_': case '{':
+    case ')': case ']': case ';': case ',': case '.':  // as the tokeniser stops there
       return true;
     default:
       return false;
