@@ -2,6 +2,9 @@
 
 #include <sched.h>
 
+#include <climits>
+#include <csignal>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
+#include "cli/unified_diff.h"
 #include "engine/convert/file_converter.h"
 #include "engine/convert/string_converter.h"
 #include "engine/framework/token_context.h"
@@ -63,6 +67,18 @@ void TCommandLine::Status(const std::string& text) {
 
 void TCommandLine::Error(const std::string& text) { std::cerr << "plexor: " << text << '\n'; }
 
+bool TCommandLine::IsRunSummary(const std::string& text) {
+  for (const char* start : {"Finished processing ", "Aborted after "}) {
+    const std::string prefix = start;
+    if (text.rfind(prefix, 0) != 0 || text.size() <= prefix.size() + 6) continue;
+    const std::string count = text.substr(prefix.size(), text.size() - prefix.size() - 6);
+    if (text.compare(text.size() - 6, 6, " files") == 0 && !count.empty() &&
+        count.find_first_not_of("0123456789") == std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 bool TCommandLine::WriteOut(const std::string& text) {
   if (outputFailed_) return false;
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
@@ -74,10 +90,18 @@ bool TCommandLine::WriteOut(const std::string& text) {
 }
 
 int TCommandLine::Main(int argc, char** argv) {
+  // A file size limit is a write error to report, not a reason to die with a truncated file.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (int status = Parse(argc, argv); status >= 0) return status;
-  if (int status = LoadSettings(); status != ExitDone) return status;
+  if (options_.SettingsReference) {
+    WriteOut(SettingsReference());
+    std::fflush(stdout);
+    return outputFailed_ ? ExitFailed : ExitDone;
+  }
   if (options_.DumpSettings) {
-    WriteOut(settings_->ExportText());
+    TSettings* settings = SettingsFor("-");
+    if (!settings) return ExitUsage;
+    WriteOut(settings->ExportText());
     std::fflush(stdout);
     return outputFailed_ ? ExitFailed : ExitDone;
   }
@@ -98,7 +122,8 @@ int TCommandLine::Parse(int argc, char** argv) {
   app.add_option("PATH", options_.Paths,
                  "Files and directories to format; none, or -, reads standard input and writes standard output");
   app.add_flag("-r,--recursive", options_.Recursive, "Format directories with all their subdirectories");
-  app.add_option("--settings", options_.SettingsFile, "Read the settings from FILE, not the user's settings store")
+  app.add_option("--settings", options_.SettingsFile,
+                 "Read the settings from FILE, not from a project's .plexor.reg or the user's settings store")
       ->type_name("FILE");
   app.add_option("--set", options_.Sets,
                  "Override one setting for this run, e.g. Capitalisation.ReservedWords=ctUpper (repeatable)")
@@ -112,26 +137,40 @@ int TCommandLine::Parse(int argc, char** argv) {
   auto* out = app.add_flag("--stdout", options_.Stdout, "Write the results to standard output; change no file");
   auto* check = app.add_flag("--check", options_.Check,
                              "Write nothing; list the files whose formatting would change, exit 1 if any");
+  auto* diff = app.add_flag("--diff", options_.Diff,
+                            "Write nothing; print a unified diff of what formatting would change, exit 1 if any");
   auto* tokens = app.add_flag("--dump-tokens", options_.DumpTokens,
                               "Print the tokens as they leave the token context, one JSON object a line");
   auto* dumpSettings =
       app.add_flag("--dump-settings", options_.DumpSettings, "Print the effective settings as a settings file");
+  auto* reference = app.add_flag("--settings-reference", options_.SettingsReference,
+                                 "Print every settings key with its type, default and allowed values (Markdown)");
   app.add_option("-j,--jobs", options_.Jobs,
                  "Format the files of a directory on N workers (default: the number of cores); results, messages "
                  "and the log are those of one")
       ->type_name("N")
       ->check(CLI::Range(1, 1024));
+  app.add_option("--max-tokens", options_.MaxTokens,
+                 "Take up to N tokens from one unit (default 100000, a guard against a runaway run)")
+      ->type_name("N")
+      ->check(CLI::Range(1, INT_MAX));
   app.add_flag("-y,--yes", options_.Yes, "Answer every question with yes (All for the overwrite question)");
-  app.add_flag("-q,--quiet", options_.Quiet, "Show errors only");
-  out->excludes(check)->excludes(tokens);
-  check->excludes(tokens);
-  dumpSettings->excludes(out)->excludes(check)->excludes(tokens);
+  auto* quiet = app.add_flag("-q,--quiet", options_.Quiet, "Show errors only");
+  auto* verbose = app.add_flag("-v,--verbose", options_.Verbose, "Also say which settings file each run uses");
+  out->excludes(check)->excludes(diff)->excludes(tokens);
+  check->excludes(tokens)->excludes(diff);
+  diff->excludes(tokens);
+  dumpSettings->excludes(out)->excludes(check)->excludes(diff)->excludes(tokens);
+  quiet->excludes(verbose);
+  reference->excludes(dumpSettings)->excludes(out)->excludes(check)->excludes(diff)->excludes(tokens);
   app.footer(
-      "Settings come from the user's settings store ($XDG_CONFIG_HOME/VeskPlexor/settings.reg, else\n"
-      "~/.config/VeskPlexor/settings.reg) unless --settings names a file; the command line never\n"
-      "writes them. --mode and --backup apply before --set.\n\n"
-      "Exit status: 0 done; 1 --check found changes; 2 bad usage, a missing file or directory,\n"
-      "unreadable settings; 3 a unit could not be converted.");
+      "Settings come from --settings FILE, else from the nearest .plexor.reg in the folder of the\n"
+      "formatted file or above it (up to a folder that holds .git), else from the user's settings\n"
+      "store ($XDG_CONFIG_HOME/VeskPlexor/settings.reg, else ~/.config/VeskPlexor/settings.reg);\n"
+      "the command line never writes them. --mode and --backup apply before --set.\n\n"
+      "Exit status: 0 every file formatted or already formatted; 1 --check or --diff found changes;\n"
+      "2 bad usage, a missing file or directory, unreadable settings; 3 a file could not be\n"
+      "converted, read or written, or was skipped.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -142,68 +181,111 @@ int TCommandLine::Parse(int argc, char** argv) {
     app.exit(e);
     return ExitUsage;
   }
-  if (options_.DumpSettings && !options_.Paths.empty()) {
-    Error("--dump-settings takes no PATH");
+  if ((options_.DumpSettings || options_.SettingsReference) && !options_.Paths.empty()) {
+    Error(std::string(options_.DumpSettings ? "--dump-settings" : "--settings-reference") + " takes no PATH");
     return ExitUsage;
   }
   return -1;
 }
 
-int TCommandLine::LoadSettings() {
+std::string TCommandLine::FindProjectSettings(const std::string& folder) {
+  std::error_code ec;
+  fs::path dir = fs::absolute(folder, ec).lexically_normal();
+  if (ec) return "";
+  if (!dir.empty() && dir.filename().empty()) dir = dir.parent_path();
+  for (;;) {
+    const fs::path candidate = dir / ".plexor.reg";
+    if (fs::exists(fs::symlink_status(candidate, ec))) return candidate.string();
+    if (fs::exists(fs::symlink_status(dir / ".git", ec))) return "";
+    if (!dir.has_parent_path() || dir.parent_path() == dir) return "";
+    dir = dir.parent_path();
+  }
+}
+
+TSettings* TCommandLine::SettingsFor(const std::string& path) {
+  std::string file = options_.SettingsFile;
+  bool named = !file.empty();
+  if (!named) {
+    std::error_code ec;
+    const std::string folder =
+        path == "-" ? "." : fs::is_directory(path, ec) ? path : fs::absolute(path, ec).parent_path().string();
+    file = FindProjectSettings(folder);
+    named = !file.empty();
+    if (!named) file = TSettings::DefaultFileName();
+  }
+  auto it = settings_.find(file);
+  if (it != settings_.end()) return it->second.get();
+  std::unique_ptr<TSettings> loaded = LoadSettings(file, named);
+  if (!loaded) return nullptr;
+  if (options_.Verbose || options_.DumpSettings) {
+    std::error_code ec;
+    const bool stored = !file.empty() && fs::exists(fs::status(file, ec));
+    Status(!options_.SettingsFile.empty() ? "Settings: " + file
+           : named                        ? "Settings: the project settings file " + file
+           : stored                       ? "Settings: the user's settings file " + file
+                                          : "Settings: the defaults (there is no settings file " + file + ")");
+  }
+  return settings_.emplace(file, std::move(loaded)).first->second.get();
+}
+
+std::unique_ptr<TSettings> TCommandLine::LoadSettings(const std::string& file, bool named) {
+  std::unique_ptr<TSettings> settings;
   try {
-    if (!options_.SettingsFile.empty()) {
-      std::error_code ec;
-      if (!fs::is_regular_file(options_.SettingsFile, ec)) {
-        Error("cannot read the settings file " + options_.SettingsFile + ": no such file");
-        return ExitUsage;
-      }
-      settings_ = std::make_unique<TSettings>(options_.SettingsFile);
-    } else {
-      settings_ = std::make_unique<TSettings>();
+    std::error_code ec;
+    if (named && fs::status(file, ec).type() == fs::file_type::not_found) {
+      Error("cannot read the settings file " + file + ": no such file");
+      return nullptr;
     }
+    settings = std::make_unique<TSettings>(file);
   } catch (const std::exception& e) {
     Error(std::string("cannot read the settings: ") + e.what());
-    return ExitUsage;
+    return nullptr;
   }
-  settings_->WriteOnDestroy = false;
-  if (!settings_->LoadError().empty()) {
-    Error(settings_->LoadError());
-    return ExitUsage;
+  settings->WriteOnDestroy = false;
+  if (!settings->LoadError().empty()) {
+    Error(settings->LoadError());
+    return nullptr;
   }
-  if (options_.Mode == "clarify") settings_->Obfuscate().Enabled = false;
-  if (options_.Mode == "obfuscate") settings_->Obfuscate().Enabled = true;
-  if (options_.Backup == "inplace") settings_->File().BackupMode = cmInPlace;
-  if (options_.Backup == "backup") settings_->File().BackupMode = cmInPlaceWithBackup;
-  if (options_.Backup == "output") settings_->File().BackupMode = cmSeperateOutput;
+  for (const std::string& bad : settings->BadValues()) Error(bad);
+  if (options_.Mode == "clarify") settings->Obfuscate().Enabled = false;
+  if (options_.Mode == "obfuscate") settings->Obfuscate().Enabled = true;
+  if (options_.Backup == "inplace") settings->File().BackupMode = cmInPlace;
+  if (options_.Backup == "backup") settings->File().BackupMode = cmInPlaceWithBackup;
+  if (options_.Backup == "output") settings->File().BackupMode = cmSeperateOutput;
   for (const std::string& set : options_.Sets) {
     const auto eq = set.find('=');
     const auto dot = set.find('.');
     if (eq == std::string::npos || dot == std::string::npos || dot > eq) {
       Error("--set expects SECTION.KEY=VALUE, not \"" + set + "\"");
-      return ExitUsage;
+      return nullptr;
     }
     std::string error;
-    if (!SetKeyFromText(*settings_, set.substr(0, dot), set.substr(dot + 1, eq - dot - 1), set.substr(eq + 1),
+    if (!SetKeyFromText(*settings, set.substr(0, dot), set.substr(dot + 1, eq - dot - 1), set.substr(eq + 1),
                         error)) {
       Error("--set " + set + ": " + error);
-      return ExitUsage;
+      return nullptr;
     }
   }
-  settings_->Log().Viewer = [this](const std::string& name) { std::cerr << "Log file: " << name << '\n'; };
-  settings_->Log().OnMessage = [this](const std::string& text) { Error(text); };
-  return ExitDone;
+  if (options_.MaxTokens > 0) settings->MaxTokens = options_.MaxTokens;
+  settings->MaxTokensOption = "--max-tokens";
+  settings->Log().Viewer = [](const std::string& name) { std::cerr << "Log file: " << name << '\n'; };
+  settings->Log().OnMessage = [this](const std::string& text) { Error(text); };
+  return settings;
 }
 
 void TCommandLine::SetUpConverter() {
   converter_ = std::make_unique<TFileConverter>();
-  converter_->SetSettings(settings_.get());
+  converter_->KeepRunMemory = true;
   converter_->Jobs = options_.Jobs > 0 ? options_.Jobs : CoreCount();
-  converter_->OnStatusMessage = [this](const std::string& text) { Status(text); };
+  converter_->OnStatusMessage = [this](const std::string& text) {
+    if (!IsRunSummary(text)) Status(text);
+  };
   converter_->OnErrorMessage = [this](const std::string& text) { Error(text); };
   converter_->OnShowMessage = [this](const std::string& text) {
     Error(text);
     requestFailed_ = true;
   };
+  converter_->Log->OnFailure = [this](const std::string& text) { Error(text); };
   // A block level below zero is a remark on the source, not a fault of the request.
   if (auto* context = dynamic_cast<TTokenContext*>(converter_->Pipeline->Get_Item(0)))
     context->SetOnShowMessage([this](const std::string& text) { Status(text); });
@@ -233,96 +315,149 @@ int TCommandLine::Run() {
     }
   }
   if (missing) return ExitUsage;
+  // Every path's settings first, so that a bad one stops the run before any file changes.
+  std::vector<TSettings*> settings;
+  for (const std::string& path : options_.Paths) {
+    settings.push_back(SettingsFor(path));
+    if (!settings.back()) return ExitUsage;
+  }
 
   SetUpConverter();
-  int failedUnits = 0;
+  // No backup or output of any path may replace a source of another.
+  for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
+    const std::string& path = options_.Paths[i];
+    if (path == "-") continue;
+    TSetFile& file = settings[i]->File();
+    file.SourceMode = !fs::is_directory(path) ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
+    file.Input = path;
+    converter_->SetSettings(settings[i]);
+    converter_->RememberSources();
+  }
   bool runFailed = false;
-  for (const std::string& path : options_.Paths) {
+  for (std::size_t i = 0; i < options_.Paths.size() && !aborted_; ++i) {
+    const std::string& path = options_.Paths[i];
     try {
-      if (path == "-") {
-        failedUnits += RunStandardInput();
-      } else {
-        failedUnits += RunPath(path);
-      }
+      if (path == "-")
+        RunStandardInput(*settings[i]);
+      else
+        RunPath(path, *settings[i]);
     } catch (const std::exception& e) {
       Error(e.what());
       runFailed = true;
     }
     if (outputFailed_) break;
   }
-  if (runFailed || failedUnits > 0 || outputFailed_) return ExitFailed;
+  if (runFailed) ++failed_;
+  if (!options_.DumpTokens) Summary();
+  return ExitStatus();
+}
+
+int TCommandLine::ExitStatus() const {
+  if (outputFailed_ || failed_ > 0 || skipped_ > 0 || nothingFound_ || aborted_) return ExitFailed;
   if (requestFailed_) return ExitUsage;
-  if (changed_) return ExitChanges;
+  if ((options_.Check || options_.Diff) && formatted_ > 0) return ExitChanges;
   return ExitDone;
 }
 
-// Returns the number of units that could not be converted.
-int TCommandLine::RunStandardInput() {
+// The run's last line: what was done, skipped and failed.
+void TCommandLine::Summary() {
+  const int total = formatted_ + unchanged_ + skipped_ + failed_;
+  const bool checking = options_.Check || options_.Diff;
+  Status(std::string(aborted_ ? "Aborted after " : "Finished processing ") + std::to_string(total) +
+         " files: " + std::to_string(formatted_) + (checking ? " would be reformatted, " : " formatted, ") +
+         std::to_string(unchanged_) + " already formatted, " + std::to_string(skipped_) + " skipped, " +
+         std::to_string(failed_) + " failed");
+}
+
+void TCommandLine::TakeResult(const std::string& name, const std::string& original, const std::string& result) {
+  if (result == original)
+    ++unchanged_;
+  else
+    ++formatted_;
+  if (options_.Stdout) {
+    WriteOut(result);
+  } else if (options_.Check) {
+    if (result != original) WriteOut(name + "\n");
+  } else if (options_.Diff) {
+    WriteOut(UnifiedDiff(original, result, name, name));
+  } else {
+    WriteOut(result);  // standard input to standard output
+  }
+}
+
+void TCommandLine::RunStandardInput(TSettings& settings) {
   const std::string text = ReadStandardInput();
   if (options_.DumpTokens) {
-    DumpTokens(text, kStdinName, *settings_, stdout, [this](const std::string& m) { Status(m); });
-    return 0;
+    DumpTokens(text, kStdinName, settings, stdout, [this](const std::string& m) { Status(m); });
+    return;
   }
   TStringConverter converter;
   converter.FileName = kStdinName;
-  converter.SetSettings(settings_.get());
-  converter.OnStatusMessage = [this](const std::string& s) { Status(s); };
+  converter.SetSettings(&settings);
+  converter.Log->OnFailure = [this](const std::string& s) { Error(s); };
+  converter.OnStatusMessage = [this](const std::string& s) {
+    if (!IsRunSummary(s)) Status(s);
+  };
   converter.OnErrorMessage = [this](const std::string& s) { Error(s); };
   converter.OnShowMessage = [this](const std::string& s) { Status(s); };
   const auto result = converter.ConvertText(text);
-  if (!result) return 1;
-  if (options_.Check) {
-    if (*result != text) {
-      changed_ = true;
-      WriteOut(std::string(kStdinName) + "\n");
-    }
-  } else {
-    WriteOut(*result);
+  if (!result) {
+    ++failed_;
+    return;
   }
-  return 0;
+  TakeResult(kStdinName, text, *result);
 }
 
-int TCommandLine::RunPath(const std::string& path) {
+void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
   const bool directory = fs::is_directory(path);
   if (options_.DumpTokens) {
     std::string text;
     if (!ReadFileBytes(path, text)) {
       Error("cannot read " + path);
-      return 1;
+      ++failed_;
+      return;
     }
-    DumpTokens(text, path, *settings_, stdout, [this](const std::string& m) { Status(m); });
-    return 0;
+    DumpTokens(text, path, settings, stdout, [this](const std::string& m) { Status(m); });
+    return;
   }
-  TSetFile& file = settings_->File();
+  TSetFile& file = settings.File();
   file.SourceMode = !directory ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
   file.Input = path;
+  converter_->SetSettings(&settings);
   converter_->OnResult = nullptr;
-  if (options_.Stdout) {
-    converter_->OnResult = [this](const std::string&, const std::string& text) { WriteOut(text); };
-  } else if (options_.Check) {
+  const bool toResult = options_.Stdout || options_.Check || options_.Diff;
+  if (toResult) {
     converter_->OnResult = [this](const std::string& name, const std::string& text) {
       std::string original;
-      if (!ReadFileBytes(name, original) || original != text) {
-        changed_ = true;
-        WriteOut(name + "\n");
-      }
+      if (!ReadFileBytes(name, original)) original.clear();
+      TakeResult(name, original, text);
     };
-  } else if (!Confirmed(path, directory)) {
-    return 0;
+  } else if (!Confirmed(path, directory, settings)) {
+    ++skipped_;
+    return;
   }
   converter_->Convert();
-  if (directory && converter_->FileCount == 0 && !converter_->Aborted)
-    Status("No .pas or .dpr file was formatted in " + path);
-  return converter_->FailedCount;
+  failed_ += converter_->FailedCount;
+  skipped_ += converter_->SkippedCount;
+  if (!toResult) {
+    formatted_ += converter_->ChangedCount;
+    unchanged_ += converter_->UnchangedCount;
+  }
+  if (converter_->Aborted) aborted_ = true;
+  if (directory && converter_->FileCount == 0 && converter_->FailedCount == 0 && converter_->SkippedCount == 0 &&
+      !converter_->Aborted) {
+    Error("No .pas or .dpr file was formatted in " + path);
+    nothingFound_ = true;
+  }
 }
 
 // The desktop program's confirmations before changing files in place or obfuscating.
-bool TCommandLine::Confirmed(const std::string& path, bool directory) {
-  const bool inPlace = settings_->File().BackupMode == cmInPlace;
+bool TCommandLine::Confirmed(const std::string& path, bool directory, TSettings& settings) {
+  const bool inPlace = settings.File().BackupMode == cmInPlace;
   const std::string phrase =
       directory ? "the files in " + path : "the file " + fs::path(path).filename().string();
   std::string question;
-  if (settings_->Obfuscate().Enabled)
+  if (settings.Obfuscate().Enabled)
     question = "Are you sure that you want to obfuscate " + phrase + (inPlace ? " without backup" : "") + "?";
   else if (inPlace)
     question = "Are you sure you want to convert " + phrase + " without backup?";

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,10 @@ namespace plexor::cli {
 
 // Exit statuses.
 enum TExitStatus : int {
-  ExitDone = 0,
-  ExitChanges = 1,   // --check found files whose formatting would change
+  ExitDone = 0,      // every file formatted or already formatted
+  ExitChanges = 1,   // --check or --diff found files whose formatting would change
   ExitUsage = 2,     // bad usage, a missing file or directory, unreadable settings
-  ExitFailed = 3,    // a unit could not be converted
+  ExitFailed = 3,    // a file could not be converted, read or written, or was skipped
 };
 
 struct TOptions {
@@ -27,11 +28,15 @@ struct TOptions {
   std::string Backup;
   bool Stdout = false;
   bool Check = false;
+  bool Diff = false;
   bool Yes = false;
   bool Quiet = false;
+  bool Verbose = false;
   bool DumpSettings = false;
+  bool SettingsReference = false;
   bool DumpTokens = false;
-  int Jobs = 0;  // 0: the number of cores
+  int Jobs = 0;       // 0: the number of cores
+  int MaxTokens = 0;  // 0: the writer's default
 };
 
 // The plexor command: parses the arguments, loads the settings (never storing them) and runs.
@@ -41,25 +46,44 @@ class TCommandLine {
   ~TCommandLine();
   int Main(int argc, char** argv);
 
+  // The project settings file that governs files in folder: .plexor.reg in the folder or
+  // the nearest parent, looking no further up than the root or the first folder that holds
+  // .git. Empty when there is none.
+  static std::string FindProjectSettings(const std::string& folder);
+
  private:
   int Parse(int argc, char** argv);
-  int LoadSettings();
+  // The settings for a PATH ("-": the current folder), loaded once per file; nullptr, with
+  // the message given and the status set to ExitUsage, when they cannot be had.
+  TSettings* SettingsFor(const std::string& path);
+  std::unique_ptr<TSettings> LoadSettings(const std::string& file, bool named);
   int Run();
-  int RunStandardInput();
-  int RunPath(const std::string& path);
-  bool Confirmed(const std::string& path, bool directory);
+  void RunStandardInput(TSettings& settings);
+  void RunPath(const std::string& path, TSettings& settings);
+  bool Confirmed(const std::string& path, bool directory, TSettings& settings);
   void SetUpConverter();
+  // A result that goes to standard output, a --check list or a --diff instead of a file.
+  void TakeResult(const std::string& name, const std::string& original, const std::string& result);
   bool WriteOut(const std::string& text);
+  int ExitStatus() const;
+  void Summary();
 
   void Status(const std::string& text);
   void Error(const std::string& text);
+  // The engine's own end-of-run line, which the command's summary replaces.
+  static bool IsRunSummary(const std::string& text);
 
   TOptions options_;
-  std::unique_ptr<TSettings> settings_;
+  std::map<std::string, std::unique_ptr<TSettings>> settings_;  // by settings file name
   std::unique_ptr<TFileConverter> converter_;
   bool requestFailed_ = false;  // a message about the request itself (exit 2)
-  bool changed_ = false;        // --check found a change
   bool outputFailed_ = false;
+  bool aborted_ = false;
+  bool nothingFound_ = false;  // a directory without a unit to format
+  int formatted_ = 0;          // written, or (--check, --diff) would change
+  int unchanged_ = 0;
+  int skipped_ = 0;
+  int failed_ = 0;
 };
 
 }  // namespace plexor::cli

@@ -38,22 +38,54 @@ int RunSettingsDialog(const std::string& settingsFileName) {
   return 0;
 }
 
+namespace {
+
+void SetApplicationNames() {
+  QCoreApplication::setApplicationName(QStringLiteral("Vesk Plexor"));
+  QCoreApplication::setOrganizationName(QStringLiteral("Vesk"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PLEXOR_VERSION));
+}
+
+struct TCommandLine {
+  QCommandLineParser parser;
+  QCommandLineOption settingsDialog{QStringLiteral("settings-dialog"),
+                                    QStringLiteral("Show the settings dialog alone, and store the settings when it closes.")};
+  TCommandLine() {
+    parser.setApplicationDescription(QStringLiteral("Formats Delphi Object Pascal source code."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(settingsDialog);
+  }
+};
+
+// Help and version need no display: they are answered before any window system is asked.
+bool AsksForTextOnly(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" || arg == "-v" || arg == "--version")
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int RunDesktopProgram(int argc, char** argv) {
+  if (AsksForTextOnly(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    SetApplicationNames();
+    TCommandLine line;
+    line.parser.process(core);  // prints and exits
+    return 0;
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vesk Plexor"));
-  QApplication::setOrganizationName(QStringLiteral("Vesk"));
-  QApplication::setApplicationVersion(QStringLiteral(PLEXOR_VERSION));
+  SetApplicationNames();
   QApplication::setDesktopFileName(QStringLiteral("vesk-plexor"));
   QApplication::setWindowIcon(ProgramIcon());
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Formats Delphi Object Pascal source code."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption settingsDialog(
-      QStringLiteral("settings-dialog"),
-      QStringLiteral("Show the settings dialog alone, and store the settings when it closes."));
-  parser.addOption(settingsDialog);
+  TCommandLine line;
+  QCommandLineParser& parser = line.parser;
   parser.process(app);
   if (!parser.positionalArguments().isEmpty()) {
     fprintf(stderr, "vesk-plexor: unexpected argument '%s'; see --help\n",
@@ -61,7 +93,7 @@ int RunDesktopProgram(int argc, char** argv) {
     return 2;
   }
 
-  if (parser.isSet(settingsDialog)) return RunSettingsDialog(TSettings::DefaultFileName());
+  if (parser.isSet(line.settingsDialog)) return RunSettingsDialog(TSettings::DefaultFileName());
 
   TfrmMain window;
   window.show();

@@ -1,12 +1,15 @@
 #include "desktop/form_all_settings.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "desktop/dialog_hooks.h"
 #include "desktop/fr_basic.h"
 #include "desktop/frame_about.h"
+#include "desktop/pages/f_capitalisation.h"
 #include "desktop/pages/f_clarify.h"
 #include "desktop/pages/f_clarify_align.h"
 #include "desktop/pages/f_clarify_blocks.h"
@@ -28,9 +31,10 @@ namespace plexor {
 
 namespace {
 
-// Room for the largest page.
+// Room for the largest page at the usual font; more where the font is larger.
 constexpr int kPanelWidth = 470;
 constexpr int kPanelHeight = 400;
+constexpr double kUsualFontHeight = 17.0;
 
 struct FrameEntry {
   const char* caption;
@@ -46,6 +50,7 @@ const FrameEntry kFrames[] = {
     {"Returns", &TfClarifyReturns::Create},
     {"Blocks", &TfClarifyBlocks::Create},
     {"Align", &TfClarifyAlign::Create},
+    {"Capitalisation", &TfCapitalisation::Create},
     {"Object Pascal", &TfrReservedCapsSettings::Create},
     {"Any Word", &TfrAnyCapsSettings::Create},
     {"Exclusions", &TfExcludeFiles::Create},
@@ -74,10 +79,11 @@ TFormAllSettings::TFormAllSettings(QWidget* owner, bool inIde) : QDialog(owner),
   tvFrames->setHeaderHidden(true);
   tvFrames->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvFrames->setIndentation(19);
-  tvFrames->setFixedWidth(165);
+  tvFrames->setMinimumWidth(std::max(165, fontMetrics().horizontalAdvance(QStringLiteral("Find and Replace")) + 4 * 19 + 12));
+  tvFrames->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   pnlSet = new QFrame(this);
   pnlSet->setFrameShape(QFrame::NoFrame);
-  pnlSet->setFixedSize(kPanelWidth, kPanelHeight);
+  pnlSet->setMinimumSize(kPanelWidth, kPanelHeight);
   auto* panel = new QGridLayout(pnlSet);
   panel->setContentsMargins(0, 0, 0, 0);
   bbOK = new QPushButton(QStringLiteral("OK"), this);
@@ -86,15 +92,18 @@ TFormAllSettings::TFormAllSettings(QWidget* owner, bool inIde) : QDialog(owner),
 
   auto* body = new QHBoxLayout;
   body->addWidget(tvFrames);
-  body->addWidget(pnlSet);
+  body->addWidget(pnlSet, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(bbOK);
   buttons->addWidget(bbCancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(body);
+  layout->addLayout(body, 1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setSizeGripEnabled(true);
+  const double scale = std::max(1.0, fontMetrics().height() / kUsualFontHeight);
+  resize(sizeHint().width() + static_cast<int>(kPanelWidth * (scale - 1)),
+         sizeHint().height() + static_cast<int>(kPanelHeight * (scale - 1)));
 
   connect(tvFrames, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current, QTreeWidgetItem*) { tvFramesChange(current); });
@@ -152,6 +161,17 @@ void TFormAllSettings::GetFrameForNode(QTreeWidgetItem* node) {
   static_cast<QGridLayout*>(pnlSet->layout())->addWidget(frame, 0, 0);
   frame->setGeometry(pnlSet->contentsRect());
   node->setData(0, Qt::UserRole, QVariant::fromValue<QObject*>(frame));
+  if (auto* caps = qobject_cast<TfCapitalisation*>(frame))
+    connect(caps, &TfCapitalisation::ShowPage, this, [this](const QString& caption) {
+      if (QTreeWidgetItem* target = GetTreeNodeByName(caption)) tvFrames->setCurrentItem(target);
+    });
+  // Tab in reading order: the tree, the page, then OK and Cancel (a page made later would
+  // otherwise come last).
+  QList<QWidget*> order{tvFrames};
+  for (QWidget* w = frame->nextInFocusChain(); w != frame; w = w->nextInFocusChain())
+    if (frame->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) order << w;
+  order << bbOK << bbCancel;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QList<QTreeWidgetItem*> TFormAllSettings::AllNodes() const {
@@ -173,6 +193,9 @@ void TFormAllSettings::tvFramesChange(QTreeWidgetItem* node) {
   if (TfrSettingsFrame* frame = FrameOfNode(node)) {
     frame->show();
     CurrentFrame = frame;
+    // The dialog never gets smaller than the page needs.
+    const QSize need = frame->minimumSizeHint();
+    pnlSet->setMinimumSize(std::max(kPanelWidth, need.width()), std::max(kPanelHeight, need.height()));
   }
 }
 

@@ -15,7 +15,7 @@ TFormRevert::TFormRevert(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Revert to default settings"));
   mInfo = new QPlainTextEdit(this);
   mInfo->setReadOnly(true);
-  mInfo->setFixedHeight(100);
+  mInfo->setMinimumHeight(100);
   mInfo->setPlainText(QStringLiteral(
       "You can backup your registry settings using regedit. \n"
       "All settings are stored under the key\n"
@@ -66,7 +66,8 @@ TFormRevert::TFormRevert(QWidget* owner) : QDialog(owner) {
   layout->addStretch(1);
   layout->addLayout(buttons);
   FormCreate();
-  setFixedSize(std::max(520, sizeHint().width()), std::max(303, sizeHint().height()));
+  // Resizable, from a size that holds everything at the font in use.
+  resize(std::max(520, sizeHint().width()), std::max(303, sizeHint().height()));
 }
 
 void TFormRevert::FormCreate() {

@@ -82,6 +82,13 @@ TfrBasic::TfrBasic(QWidget* parent, bool inIde) : TfrSettingsFrame(parent), inId
       },
       [this](QObject* source, int x, int y) { edtInputDragDrop(source, x, y); });
 
+  // Tab in reading order: the mode, the two groups, then the names.
+  QList<QWidget*> order;
+  for (TRadioGroup* group : {rgMode, rgFileRecurse, rgBackup})
+    for (int i = 0; i < group->Count(); ++i) order << group->Button(i);
+  order << edtInput << sbOpen << edtOutput;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   DropEnabled = true;
   const bool files = !inIde_;
   for (QWidget* w : std::initializer_list<QWidget*>{lblInput, lblOutput, edtInput, edtOutput, sbOpen, rgFileRecurse,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -10,6 +11,7 @@
 #include "desktop/dialog_hooks.h"
 #include "desktop/form_all_settings.h"
 #include "desktop/form_revert.h"
+#include "desktop/frm_run_summary.h"
 #include "desktop/frm_about_box.h"
 #include "desktop/path_text.h"
 #include "desktop/source_file_count.h"
@@ -37,21 +39,28 @@ TfrmMain::TfrmMain(const std::string& settingsFileName, QWidget* parent) : QMain
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vesk Plexor"));
   setWindowIcon(ProgramIcon());
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setContextMenuPolicy(Qt::PreventContextMenu);
   ilStandardImages = StandardImages();
 
   frBasic = new TfrBasic(this);
   setCentralWidget(frBasic);
   sb = statusBar();
-  sb->setSizeGripEnabled(false);
+  pbProgress = new QProgressBar(sb);
+  pbProgress->setObjectName(QStringLiteral("pbProgress"));
+  pbProgress->setFormat(QStringLiteral("%v of %m"));
+  pbProgress->setTextVisible(true);
+  pbProgress->setVisible(false);
+  // The status text keeps most of the width.
+  pbProgress->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000 of 00000")) * 2);
+  sb->addPermanentWidget(pbProgress);
   CreateActions();
   CreateMenu();
   CreateToolBar();
 
+  // Resizable from a size that shows everything at the font in use.
   const QSize hint = sizeHint();
-  setFixedSize(std::max(485, hint.width()), std::max(255, hint.height()));
+  setMinimumSize(minimumSizeHint());
+  resize(std::max(fontMetrics().averageCharWidth() * 80, hint.width()), hint.height());
   FormCreate(settingsFileName);
 }
 
@@ -69,7 +78,11 @@ void TfrmMain::CreateActions() {
   aOptions = action("&Settings", "Settings", 3, QKeySequence());
   aGo = action("&Run", "Format File", 1, QKeySequence(Qt::Key_F9));
   aAbout = action("&About", "About Me", 2, QKeySequence(Qt::CTRL | Qt::Key_I));
-  aExit = action("&Exit", "Exit", 4, QKeySequence());
+  aExit = action("E&xit", "Exit", 4, QKeySequence());
+  aStop = action("Sto&p", "Stop the run after the current file", 4, QKeySequence(Qt::Key_Escape));
+  aStop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  aStop->setEnabled(false);
+  connect(aStop, &QAction::triggered, this, &TfrmMain::aStopExecute);
   connect(aOpenFiles, &QAction::triggered, this, &TfrmMain::aOpenFilesExecute);
   connect(aOptions, &QAction::triggered, this, &TfrmMain::aOptionsExecute);
   connect(aGo, &QAction::triggered, this, &TfrmMain::aFormatExecute);
@@ -80,6 +93,7 @@ void TfrmMain::CreateActions() {
 void TfrmMain::CreateMenu() {
   mnuActions = menuBar()->addMenu(QStringLiteral("&Actions"));
   mnuActions->addAction(aGo);
+  mnuActions->addAction(aStop);
   mnuActions->addAction(aOpenFiles);
   // The same command as the Settings action, with a caption of its own.
   Settings1 = new QAction(aOptions->icon(), QStringLiteral("&Settings.."), this);
@@ -106,6 +120,7 @@ void TfrmMain::CreateToolBar() {
   tlbTop->addAction(aOpenFiles);
   tlbTop->addSeparator();
   tlbTop->addAction(aGo);
+  tlbTop->addAction(aStop);
   tlbTop->addSeparator();
   tlbTop->addAction(aOptions);
   tlbTop->addSeparator();
@@ -120,6 +135,7 @@ void TfrmMain::CreateToolBar() {
   btnSettings = ButtonOf(tlbTop, aOptions);
   btnAbout = ButtonOf(tlbTop, aAbout);
   btnClose = ButtonOf(tlbTop, aExit);
+  btnStop = ButtonOf(tlbTop, aStop);
   SetHint(tbtnOpenFiles, QStringLiteral("Select a source file"));
 }
 
@@ -132,17 +148,81 @@ void TfrmMain::FormCreate(const std::string& settingsFileName) {
 
   Converter = std::make_unique<TFileConverter>();
   Converter->SetSettings(Settings.get());
-  Converter->GuiMessages = true;
-  Converter->OnStatusMessage = [this](const std::string& text) { ShowStatusMessage(text); };
-  Converter->OnShowMessage = [this](const std::string& text) { DialogHooks().ShowMessage(this, ToQString(text)); };
-  Converter->OnOverwriteQuestion = [this](const std::string& question) {
-    return DialogHooks().OverwriteQuestion(this, ToQString(question));
-  };
+  ConnectConverter();
 
   frBasic->Settings = Settings.get();
   frBasic->Read();
   frBasic->OnChange = [this](TfrSettingsFrame*) { UpdateHints(); };
   UpdateHints();
+}
+
+void TfrmMain::ConnectConverter() {
+  Converter->GuiMessages = true;
+  Converter->OnStatusMessage = [this](const std::string& text) { ShowStatusMessage(text); };
+  Converter->OnErrorMessage = [this](const std::string& text) { OnErrorMessage(text); };
+  // The token context's nesting-level message for the unit being formatted, and problems
+  // with the request (no such file or directory); none of them stops the run for a box.
+  Converter->OnShowMessage = [this](const std::string& text) {
+    if (report_.CurrentFile().isEmpty()) {
+      requestMessages_ << ToQString(text);
+      return;
+    }
+    // Not logged by the context once it has somewhere to show the message.
+    OnUnitMessage(TRunReport::Message, text, Settings->Clarify().Warnings);
+  };
+  // Warnings are in the log already.
+  Converter->Pipeline->SetOnLogWarning([this](const std::string& text) {
+    report_.AddForCurrent(TRunReport::Message, ToQString(text));
+    sb->showMessage(ToQString(text));
+  });
+  Converter->OnOverwriteQuestion = [this](const std::string& question) {
+    return DialogHooks().OverwriteQuestion(this, ToQString(question));
+  };
+}
+
+void TfrmMain::LogLine(const std::string& text) {
+  // A log that cannot be written is reported when the run ends, by the run itself.
+  try {
+    Converter->Log->LogError(text);
+  } catch (const std::exception&) {
+  }
+}
+
+void TfrmMain::OnUnitMessage(TRunReport::TKind kind, const std::string& text, bool listed) {
+  const QString shown = ToQString(text);
+  // Once per file, in the log and in the list.
+  if (listed) {
+    if (!report_.AddForCurrent(kind, shown)) return;
+  } else if (!report_.Note(shown)) {
+    return;
+  }
+  LogLine(text);
+  sb->showMessage(shown);
+}
+
+void TfrmMain::OnErrorMessage(const std::string& text) {
+  const QString shown = ToQString(text);
+  sb->showMessage(shown);
+  // A read-only file is refused before it is announced: its name is in the message.
+  static const QString readOnlyStart = QStringLiteral("File: ");
+  static const QString readOnlyEnd = QStringLiteral(" cannot be processed as it is read only");
+  if (shown.startsWith(readOnlyStart) && shown.endsWith(readOnlyEnd)) {
+    report_.Add(TRunReport::Failed, shown.mid(readOnlyStart.size(), shown.size() - readOnlyStart.size() - readOnlyEnd.size()),
+                QStringLiteral("read only"));
+    return;
+  }
+  if (shown.startsWith(QLatin1String("Skipped file: "))) {
+    report_.AddForCurrent(TRunReport::Skipped, shown.mid(shown.indexOf(QLatin1Char('(')) + 1).chopped(1));
+    return;
+  }
+  if (shown.startsWith(QLatin1String("Could not list the directory "))) {
+    report_.Add(TRunReport::Failed, QString(), shown);
+    return;
+  }
+  // A failed conversion is not in the log yet.
+  if (shown.startsWith(QLatin1String("Could not convert the unit: ")))
+    LogLine("File: " + FileNameToStdString(report_.CurrentFile()) + ": " + text);
+  report_.AddForCurrent(TRunReport::Failed, shown);
 }
 
 void TfrmMain::FormDestroy() {
@@ -188,30 +268,75 @@ void TfrmMain::DoFormat() {
 }
 
 void TfrmMain::RunConverter() {
-  SetRunning(true);
+  report_.Clear();
+  requestMessages_.clear();
+  finalText_.clear();
   filesDone_ = 0;
   filesTotal_ = CountSourceFiles(*Settings);
+  pbProgress->setRange(0, std::max(1, filesTotal_));
+  pbProgress->setValue(0);
+  SetRunning(true);
+  QString error;
   try {
     Converter->Convert();
   } catch (const std::exception& e) {
-    ShowError(ToQString(e.what()));
+    error = ToQString(e.what());
   }
+  if (Converter->Aborted && filesDone_ < filesTotal_) report_.SetStopped(filesDone_, filesTotal_);
   filesTotal_ = 0;
   SetRunning(false);
+  // What stopped the run: the unit's failure when a unit was under way, else the run's.
+  if (!error.isEmpty()) {
+    if (report_.CurrentFile().isEmpty()) {
+      ShowError(error);
+    } else {
+      report_.AddForCurrent(TRunReport::Failed, error);
+      LogLine("File: " + FileNameToStdString(report_.CurrentFile()) + ": " + error.toStdString());
+    }
+  }
+  ShowRunEnd();
+}
+
+void TfrmMain::ShowRunEnd() {
+  for (const QString& message : requestMessages_) DialogHooks().ShowMessage(this, message);
+  if (report_.Started() == 0 && !report_.HasEntries()) return;
+  const QString line = finalText_.isEmpty() ? report_.SummaryLine() : finalText_ + QStringLiteral(": ") + report_.SummaryLine();
+  sb->showMessage(line);
+  if (!report_.HasEntries()) return;
+  TfrmRunSummary summary(report_, finalText_, this);
+  if (Settings->Log().LogFileName().size() > 0)
+    summary.OnViewLog = [this] { mnuViewLogClick(); };
+  DialogHooks().ExecDialog(summary);
+}
+
+void TfrmMain::aStopExecute() {
+  if (running_) Converter->Aborted = true;
 }
 
 void TfrmMain::SetRunning(bool running) {
   running_ = running;
   for (QAction* action : {aGo, aOptions, aExit, mnuRevertSettings}) action->setEnabled(!running);
+  aStop->setEnabled(running);
+  pbProgress->setVisible(running && Settings->File().SourceMode != fmSingleFile);
   // A tool button takes its action's hint back when the action changes.
   UpdateHints();
 }
 
 void TfrmMain::ShowStatusMessage(const std::string& text) {
   QString shown = ToQString(text);
-  if (filesTotal_ > 0 && shown.startsWith(QLatin1String("Formatting file "))) {
-    ++filesDone_;
-    shown += QStringLiteral(" (%1 of %2)").arg(filesDone_).arg(std::max(filesDone_, filesTotal_));
+  static const QString formatting = QStringLiteral("Formatting file ");
+  if (shown.startsWith(formatting)) {
+    report_.StartFile(shown.mid(formatting.size()));
+    if (filesTotal_ > 0) {
+      ++filesDone_;
+      const int total = std::max(filesDone_, filesTotal_);
+      // The count first: a long path is cut at its end, not the count.
+      shown = QStringLiteral("(%1 of %2) ").arg(filesDone_).arg(total) + shown;
+      pbProgress->setMaximum(total);
+      pbProgress->setValue(filesDone_);
+    }
+  } else if (shown.startsWith(QLatin1String("Finished processing ")) || shown.startsWith(QLatin1String("Aborted after "))) {
+    finalText_ = shown;
   }
   sb->showMessage(shown);
   QCoreApplication::processEvents();

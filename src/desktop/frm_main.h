@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMenu>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "desktop/fr_basic.h"
+#include "desktop/run_report.h"
 
 namespace plexor {
 
@@ -42,12 +44,16 @@ class TfrmMain : public QMainWindow {
   QAction* aGo;
   QAction* aAbout;
   QAction* aExit;
+  // Ends a run after the unit being formatted; Esc does the same.
+  QAction* aStop;
+  QProgressBar* pbProgress;
 
   QToolButton* tbtnOpenFiles;
   QToolButton* btnGo;
   QToolButton* btnSettings;
   QToolButton* btnAbout;
   QToolButton* btnClose;
+  QToolButton* btnStop;
 
   QMenu* mnuActions;
   QMenu* mnuHelp;
@@ -57,6 +63,8 @@ class TfrmMain : public QMainWindow {
 
   // True while a run is going.
   bool Running() const { return running_; }
+  // What became of the units of the last run.
+  const TRunReport& Report() const { return report_; }
 
   void DoFormat();
   void ShowStatusMessage(const std::string& text);
@@ -70,6 +78,7 @@ class TfrmMain : public QMainWindow {
   void aFormatExecute();
   void aAboutExecue();
   void aExitExecute();
+  void aStopExecute();
   void mnuRevertSettingsClick();
   void mnuViewLogClick();
 
@@ -84,11 +93,19 @@ class TfrmMain : public QMainWindow {
   void CreateToolBar();
   void SetRunning(bool running);
   void RunConverter();
+  void ConnectConverter();
+  void OnUnitMessage(TRunReport::TKind kind, const std::string& text, bool listed);
+  void OnErrorMessage(const std::string& text);
+  void ShowRunEnd();
+  void LogLine(const std::string& text);
 
   bool running_ = false;
   // Progress of a directory run: files announced so far, and files to format.
   int filesDone_ = 0;
   int filesTotal_ = 0;
+  TRunReport report_;
+  QString finalText_;               // the converter's last word on the run
+  QStringList requestMessages_;     // problems with the request itself, shown after the run
 };
 
 }  // namespace plexor

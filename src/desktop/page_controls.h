@@ -12,6 +12,25 @@ namespace plexor {
 
 // Controls the settings pages share.
 
+// An integer box of a settings page. A text that is empty, no number or out of bounds is
+// never taken: the box keeps its last valid value, and shows it again when it is left.
+class TSettingIntegerEdit : public TVkIntegerEdit {
+  Q_OBJECT
+
+ public:
+  using TVkIntegerEdit::TVkIntegerEdit;
+  int GetValue() const override;
+  void SetValue(int value) override;
+
+ protected:
+  void Change() override;
+  void DoExit() override;
+
+ private:
+  bool TextValue(int& value) const;
+  int lastValid_ = 0;
+};
+
 // An integer box with the given bounds; a missing bound is switched off.
 TVkIntegerEdit* NewIntegerEdit(QWidget* parent, std::optional<int> minValue, std::optional<int> maxValue,
                                int width = 60);

@@ -32,16 +32,17 @@ void TEditorConverter::OnRunStart() {
   Aborted = false;
   FileCount = 0;
   FailedCount = 0;
+  Errors.clear();
 }
 
-void TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
+bool TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
   Assert(editor != nullptr, "TEditorConverter.ConvertUnit: no editor");
   IEditBufferView* buffer = editor->EditBufferView();
   Assert(buffer != nullptr, "TEditorConverter.ConvertUnit: the editor has no edit buffer");
   const std::string fileName = buffer->FileName();
   if (buffer->IsReadOnly()) {
     SendStatusMessage("Unit is read only. Cannot format " + fileName);
-    return;
+    return true;
   }
   Pipeline->SetIsEnabled();
 
@@ -49,16 +50,21 @@ void TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
   struct TEditorLease {
     TEditorReader& reader;
     TEditorWriter& writer;
+    std::string& fileName;
     ~TEditorLease() {
       reader.SetEditorUnit(nullptr);
       writer.SetEditorUnit(nullptr);
+      fileName.clear();
     }
-  } lease{EditorReader(), EditorWriter()};
+  } lease{EditorReader(), EditorWriter(), currentFileName_};
+  currentFileName_ = fileName;
   lease.reader.SetEditorUnit(editor);
   lease.writer.SetEditorUnit(editor);
-  DoConvertUnit();
+  const bool converted = DoConvertUnit();
   ++FileCount;
-  SendStatusMessage("Formatted unit " + fileName);
+  // The failure itself was reported by DoConvertUnit.
+  if (converted) SendStatusMessage("Formatted unit " + fileName);
+  return converted;
 }
 
 void TEditorConverter::AfterConvert() {

@@ -46,6 +46,10 @@ void TKivIdeMain::MakeEditorConverter() {
     EditorConverter->SetSettings(&GetSettings());
     EditorConverter->OnStatusMessage = [this](const std::string& text) { LogIDEMessage(text); };
     EditorConverter->OnShowMessage = [this](const std::string& text) { services_->ShowMessage(text); };
+    EditorConverter->OnErrorMessage = [this](const std::string& text) {
+      EditorConverter->Errors.push_back(text);
+      LogIDEMessage(text);
+    };
   }
 }
 
@@ -63,6 +67,11 @@ void TKivIdeMain::MakeFileConverter() {
   FileConverter->Tokeniser->SetLog(EditorConverter->Log.get());
   FileConverter->OnStatusMessage = [this](const std::string& text) { LogIDEMessage(text); };
   FileConverter->OnShowMessage = [this](const std::string& text) { services_->ShowMessage(text); };
+  // Only a failed conversion is a failure of the run; skipped and read-only files are reported.
+  FileConverter->OnErrorMessage = [this](const std::string& text) {
+    if (text.rfind("Could not convert the unit: ", 0) == 0) EditorConverter->Errors.push_back(text);
+    LogIDEMessage(text);
+  };
   FileConverter->OnOverwriteQuestion = [this](const std::string& question) {
     return services_->Confirm(question) ? TOverwriteAnswer::Yes : TOverwriteAnswer::No;
   };

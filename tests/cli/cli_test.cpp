@@ -49,7 +49,9 @@ TEST_F(CliTest, StandardInputToStandardOutput) {
     const TCliResult r = Run(args, kMessy);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, Formatted(kMessy));
-    EXPECT_NE(r.err.find("Finished processing 1 files"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Finished processing 1 files: 1 formatted, 0 already formatted, 0 skipped, 0 failed\n"),
+              std::string::npos)
+        << r.err;
   }
   const TCliResult quiet = Run({"-q"}, kMessy);
   EXPECT_EQ(quiet.err, "");
@@ -166,7 +168,7 @@ TEST_F(CliTest, FilesDirectoriesAndTrees) {
 
   std::filesystem::create_directories(Work("nothing"));
   const TCliResult nothing = Run({"nothing"});
-  EXPECT_EQ(nothing.status, 0);
+  EXPECT_EQ(nothing.status, 3);
   EXPECT_NE(nothing.err.find("No .pas or .dpr file was formatted in nothing"), std::string::npos) << nothing.err;
 }
 
@@ -188,7 +190,7 @@ TEST_F(CliTest, WithoutATerminalEveryQuestionIsAnsweredNo) {
   };
   for (const Case& c : cases) {
     const TCliResult r = Run(c.args);
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_NE(r.err.find(c.reported), std::string::npos) << r.err;
     EXPECT_EQ(TTempTree::Read(Work("a.pas")), kMessy);
     EXPECT_EQ(TTempTree::Read(Work("a.out")), "old");
@@ -216,17 +218,17 @@ TEST_F(CliTest, TheOverwriteQuestionOnATerminal) {
     std::string summary;
   };
   const Case cases[] = {
-      {{"y"}, true, "Finished processing 1 files"},
-      {{"no"}, false, "Finished processing 0 files"},
-      {{"a"}, false, "Aborted after 0 files"},
-      {{"what", "l"}, true, "Finished processing 1 files"},
-      {{}, false, "Finished processing 0 files"},
+      {{"y"}, true, "Finished processing 1 files: 1 formatted, 0 already formatted, 0 skipped, 0 failed"},
+      {{"no"}, false, "Finished processing 1 files: 0 formatted, 0 already formatted, 1 skipped, 0 failed"},
+      {{"a"}, false, "Aborted after 1 files: 0 formatted, 0 already formatted, 1 skipped, 0 failed"},
+      {{"what", "l"}, true, "Finished processing 1 files: 1 formatted, 0 already formatted, 0 skipped, 0 failed"},
+      {{}, false, "Finished processing 1 files: 0 formatted, 0 already formatted, 1 skipped, 0 failed"},
   };
   for (const Case& c : cases) {
     WriteWork("a.pas", kMessy);
     WriteWork("a.out", "old");
     const TCliResult r = env.RunOnTerminal({"a.pas"}, c.typed, "a[l]l: ", tree.Path("work"));
-    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, c.replaced ? 0 : 3) << r.out;
     EXPECT_NE(r.out.find("Output/backup file a.out exists already. Remove it?"), std::string::npos) << r.out;
     EXPECT_EQ(TTempTree::Read(Work("a.out")) != "old", c.replaced) << r.out;
     EXPECT_NE(r.out.find(c.summary), std::string::npos) << r.out;
@@ -394,10 +396,30 @@ TEST_F(CliTest, EveryOptionalProcessOffGivesFreePascalSourcesBack) {
   EXPECT_TRUE(r.out == expected) << "the output differs from the sources";
 }
 
+// The example of the README, formatted with the defaults, is the expected file, and the
+// expected file formatted again is itself.
 TEST_F(CliTest, TheBundledExampleFormats) {
+  const std::string expectedFile = std::string(PLEXOR_FIXTURES) + "/cli/Example.formatted.pas";
+  const std::string expected = TTempTree::Read(expectedFile);
+  ASSERT_FALSE(expected.empty()) << expectedFile;
   const TCliResult r = env.Run({"--stdout", std::string(PLEXOR_SOURCE_DIR) + "/examples/Example.pas"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("unit Example;"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out, expected);
+  const TCliResult again = env.Run({"--stdout", expectedFile});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, expected);
+}
+
+// One unit that would change and one that cannot be converted: the failure decides the
+// status (3), and the changed unit is still listed.
+TEST_F(CliTest, CheckWithAChangedAndAFailedUnitAnswersThree) {
+  WriteWork("src/messy.pas", kMessy);
+  WriteWork("src/empty.pas", "");
+  const TCliResult r = Run({"--check", "src"});
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.out, "src/messy.pas\n");
+  EXPECT_NE(r.err.find("The file src/empty.pas is empty"), std::string::npos) << r.err;
+  EXPECT_EQ(TTempTree::Read(Work("src/messy.pas")), kMessy);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // Runs the plexor binary in a child process with its own settings store and log directory.
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace plexor::test {
@@ -53,9 +56,32 @@ class TCliEnvironment {
     return all;
   }
 
+  // Set in the child's environment (an empty value unsets it).
+  std::vector<std::pair<std::string, std::string>> Environment;
+  // The child's file size limit in bytes, as ulimit -f sets it.
+  long FileSizeLimit = -1;
+  // When run as root: the user the child runs as, so that permissions hold for it.
+  long Uid = -1;
+
   void ChildSetUp(const std::string& cwd) const {
     ::setenv("HOME", home_.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (home_ + "/state").c_str(), 1);
+    for (const auto& [name, value] : Environment) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (Uid >= 0 && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(Uid)) != 0 ||
+          ::setuid(static_cast<uid_t>(Uid)) != 0)
+        ::_exit(125);
+    }
+    if (FileSizeLimit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(FileSizeLimit), static_cast<rlim_t>(FileSizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
   }
 

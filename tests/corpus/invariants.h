@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/framework/pipeline.h"
@@ -48,11 +49,44 @@ inline std::vector<TokenPtr> ContextTokens(const std::string& text, TSettings& s
   return tokens;
 }
 
+// The replacements of the Replace word list ("find;replace" entries), read here rather than
+// through the engine, so that a fault in its lookup shows. Words match without letter case;
+// the first entry for a word wins; entries with an empty side do nothing.
+class TReplacements {
+ public:
+  explicit TReplacements(const std::vector<std::string>& entries) {
+    for (const auto& entry : entries) {
+      const std::size_t semi = entry.find(';');
+      if (semi == std::string::npos) continue;
+      const std::string find = Trimmed(entry.substr(0, semi));
+      const std::string replace = Trimmed(entry.substr(semi + 1));
+      if (find.empty() || replace.empty()) continue;
+      bool known = false;
+      for (const auto& [f, r] : table_) known = known || SameText(f, find);
+      if (!known) table_.emplace_back(find, replace);
+    }
+  }
+  // The replacement of the word; nullptr when the list does not name it.
+  const std::string* Find(std::string_view word) const {
+    for (const auto& [f, r] : table_)
+      if (SameText(f, word)) return &r;
+    return nullptr;
+  }
+
+ private:
+  static std::string Trimmed(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return std::string(s);
+  }
+  std::vector<std::pair<std::string, std::string>> table_;
+};
+
 // What the settings allow a conversion to change beyond layout and letter case.
 struct TAllowance {
   bool obfuscate = false;     // comments may go, except directives and control comments
   bool usesEdited = false;    // units may be removed, inserted or replaced in uses clauses
-  const TSetReplace* replace = nullptr;  // identifiers replaced (clarify mode only)
+  std::shared_ptr<const TReplacements> replace;  // identifiers replaced (clarify mode only)
   int maxLineLength = 0;      // above 0: obfuscated lines are rebroken to this length
 
   static TAllowance For(TSettings& s) {
@@ -61,7 +95,7 @@ struct TAllowance {
     const auto& u = s.Uses();
     a.usesEdited = u.RemoveEnabled || u.InsertInterfaceEnabled || u.InsertImplementationEnabled ||
                    u.FindReplaceEnabled;
-    if (!a.obfuscate && s.Replace().Enabled) a.replace = &s.Replace();
+    if (!a.obfuscate && s.Replace().Enabled) a.replace = std::make_shared<TReplacements>(s.Replace().Words);
     if (a.obfuscate && s.Returns().RebreakLines) a.maxLineLength = s.Returns().MaxLineLength;
     return a;
   }
@@ -83,10 +117,26 @@ inline std::string WithoutWhiteSpace(std::string_view s) {
   return r;
 }
 
-// The items a unit must keep, in order: its solid tokens in lower case (each replaced word
-// of the source in its replacement), then a marker, then the comments that must stay, with
-// their white space removed (a comment may be split into lines and its lines re-indented;
-// read back, it is one token again).
+// Whether an item of the result is the item of the source. Items are kept exactly, with
+// one exception: the comment breaker splits a comment that spans lines at its line breaks,
+// and after that its lines may be indented anew, their line breaks may take other
+// characters, and the processes that remove line breaks may join the lines again, with or
+// without the blanks of an indentation between them. So a comment that spans lines in the
+// source keeps its text apart from white space.
+inline bool SameItem(const std::string& source, const std::string& result) {
+  if (source == result) return true;
+  return source.find_first_of("\r\n") != std::string::npos && WithoutWhiteSpace(source) == WithoutWhiteSpace(result);
+}
+
+// How a solid token must come back: words (identifiers, reserved words, directives, built-in
+// names and word operators) in any letter case; literals, numbers and symbols as they were.
+inline std::string SolidText(const TToken& t, std::string_view text) {
+  if (TextualTokens.Contains(t.TokenType)) return AsciiLowerCase(text);
+  return std::string(text);
+}
+
+// The items a unit must keep, in order: its solid tokens (each replaced word of the source
+// in its replacement), then a marker, then the comments that must stay.
 // Uses clauses are left out when their lists may be edited, and so are lone NUL bytes,
 // which the writer never writes.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -106,12 +156,19 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
     if (IsLoneNul(*t)) continue;
     if (bomSetAside && onlyNulsBefore && StartsWithByteOrderMark(text)) {
       onlyNulsBefore = false;
-      if (text.size() > 3) solids.push_back(AsciiLowerCase(text.substr(3)));
+      if (text.size() > 3) solids.push_back(SolidText(*t, std::string_view(text).substr(3)));
       continue;
     }
     onlyNulsBefore = false;
     if (t->TokenType == ttComment) {
-      if (!a.obfuscate || IsKeptComment(text)) comments.push_back(WithoutWhiteSpace(text));
+      if (!a.obfuscate || IsKeptComment(text)) {
+        // A line comment reads up to the end of its line, so the blanks that end the line,
+        // which are layout, read as part of it.
+        std::string_view kept = text;
+        if (kept.substr(0, 2) == "//")
+          while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\t')) kept.remove_suffix(1);
+        comments.emplace_back(kept);
+      }
       continue;
     }
     if (!t->IsSolid()) continue;
@@ -122,11 +179,11 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
         continue;
       }
     }
-    std::string word = text;
+    const std::string* replacement = nullptr;
     if (source && a.replace && t->TokenType == ttWord && !t->InAsm &&
-        !t->FormatFlags.Intersects(TFormatFlags{eAllFormat, eFindReplace}) && a.replace->HasWord(word))
-      word = a.replace->Replace(word);
-    solids.push_back(AsciiLowerCase(word));
+        !t->FormatFlags.Intersects(TFormatFlags{eAllFormat, eFindReplace}))
+      replacement = a.replace->Find(text);
+    solids.push_back(replacement ? AsciiLowerCase(*replacement) : SolidText(*t, text));
   }
   // Control characters read as tokens of their own; the writer trims them from the end of
   // the text, which they may reach when the comments after them are removed.
@@ -139,11 +196,18 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
 // Where two item lists first differ, for a failure message.
 inline std::string FirstDifference(const std::vector<std::string>& before,
                                    const std::vector<std::string>& after) {
-  const auto d = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+  const auto d = std::mismatch(before.begin(), before.end(), after.begin(), after.end(), SameItem);
   if (d.first == before.end() && d.second == after.end()) return {};
-  auto show = [](const std::vector<std::string>& v, std::vector<std::string>::const_iterator i) {
+  // Long items (comments) are shown from a little before their first differing character.
+  std::size_t from = 0;
+  if (d.first != before.end() && d.second != after.end()) {
+    const auto c = std::mismatch(d.first->begin(), d.first->end(), d.second->begin(), d.second->end());
+    from = static_cast<std::size_t>(c.first - d.first->begin());
+    from = from > 20 ? from - 20 : 0;
+  }
+  auto show = [from](const std::vector<std::string>& v, std::vector<std::string>::const_iterator i) {
     if (i == v.end()) return std::string("<end>");
-    std::string s = "\"" + i->substr(0, 60) + "\"";
+    std::string s = (from > 0 ? "\"..." : "\"") + i->substr(from, 60) + "\"";
     if (i != v.begin()) s += " after \"" + (i - 1)->substr(0, 30) + "\"";
     return s;
   };
@@ -220,7 +284,9 @@ inline std::string Check(const std::vector<TokenPtr>& sourceTokens, bool sourceH
                          bool strict = false) {
   const TAllowance a = TAllowance::For(settings);
   const TKnownFault fault = strict ? TKnownFault::None : KnownFaultIn(sourceTokens, a);
-  const auto after = ContextTokens(result, settings, log);
+  // The end is trimmed as in the source: an unclosed comment takes in the line break the
+  // writer ends the text with.
+  const auto after = ContextTokens(TrimmedEnd(result), settings, log);
   std::string problem;
   if (fault == TKnownFault::None)
     problem = FirstDifference(

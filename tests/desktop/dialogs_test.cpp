@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "desktop/form_all_settings.h"
+#include "desktop/pages/f_capitalisation.h"
 #include "desktop/form_revert.h"
 #include "desktop/frm_about_box.h"
 #include "desktop/pages/f_clarify_spaces.h"
@@ -128,7 +129,8 @@ class DialogsTest : public QObject {
 
   void pageClassesByCaption() {
     QVERIFY(TFormAllSettings::GetFrameType("find and REPLACE") == &TfReplace::Create);
-    QVERIFY(TFormAllSettings::GetFrameType("Capitalisation") == nullptr);
+    QVERIFY(TFormAllSettings::GetFrameType("Capitalisation") == &TfCapitalisation::Create);
+    QVERIFY(TFormAllSettings::GetFrameType("No such page") == nullptr);
     QVERIFY(TFormAllSettings::GetFrameType("") == nullptr);
   }
 
@@ -198,27 +200,65 @@ class DialogsTest : public QObject {
     QCOMPARE(settings.UI().LastSettingsPage, std::string("Spaces"));
   }
 
-  void aNodeWithoutAPageShowsNothing() {
+  void capitalisationShowsAPageThatLeadsToItsTwo() {
     THookRecorder hooks;
     TSettings settings("");
     TFormAllSettings dialog;
     dialog.Settings = &settings;
-    bool nothingShown = true;
-    bool capsShown = false;
+    bool capsPage = false, reservedShown = false, anyShown = false;
     hooks.onDialog = [&](QDialog&) {
       Select(dialog, "Spaces");
       Select(dialog, "Capitalisation");
-      for (QWidget* page : dialog.pnlSet->findChildren<TfrSettingsFrame*>(Qt::FindDirectChildrenOnly))
-        if (page->isVisibleTo(&dialog)) nothingShown = false;
-      Select(dialog, "Object Pascal");
-      capsShown = qobject_cast<TfrReservedCapsSettings*>(dialog.CurrentFrame) &&
-                  dialog.CurrentFrame->isVisibleTo(&dialog);
+      auto* caps = qobject_cast<TfCapitalisation*>(dialog.CurrentFrame);
+      capsPage = caps && caps->isVisibleTo(&dialog) && !caps->lblInfo->text().isEmpty();
+      if (caps) {
+        caps->btnObjectPascal->click();
+        reservedShown = qobject_cast<TfrReservedCapsSettings*>(dialog.CurrentFrame) &&
+                        dialog.CurrentFrame->isVisibleTo(&dialog);
+        Select(dialog, "Capitalisation");
+        caps->btnAnyWord->click();
+        anyShown = dialog.tvFrames->currentItem()->text(0) == QLatin1String("Any Word");
+      }
       dialog.bbCancel->click();
       return dialog.result();
     };
     dialog.Execute();
-    QVERIFY(nothingShown);
-    QVERIFY(capsShown);
+    QVERIFY(capsPage);
+    QVERIFY(reservedShown);
+    QVERIFY(anyShown);
+  }
+
+  // The dialog grows with its font and its page, and Tab goes tree, page, OK, Cancel.
+  void resizesWithItsContentsAndTabsInReadingOrder() {
+    THookRecorder hooks;
+    TSettings settings("");
+    TFormAllSettings dialog;
+    dialog.Settings = &settings;
+    QList<QWidget*> chain;
+    QSize page;
+    qsizetype ok = -1;
+    bool pageBetween = true;
+    hooks.onDialog = [&](QDialog&) {
+      dialog.show();
+      Select(dialog, "Uses");
+      QWidget* w = dialog.tvFrames;
+      for (int i = 0; i < 30; ++i, w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&dialog) && !chain.contains(w)) chain << w;
+      ok = chain.indexOf(dialog.bbOK);
+      for (qsizetype i = 1; i < ok; ++i) pageBetween = pageBetween && dialog.CurrentFrame->isAncestorOf(chain[i]);
+      dialog.resize(dialog.width() + 200, dialog.height() + 150);
+      QCoreApplication::processEvents();
+      page = dialog.CurrentFrame->size();
+      dialog.bbCancel->click();
+      return dialog.result();
+    };
+    dialog.Execute();
+    QCOMPARE(chain.value(0), dialog.tvFrames);
+    QVERIFY(ok > 4);
+    QCOMPARE(chain.value(ok + 1), dialog.bbCancel);
+    QVERIFY(pageBetween);
+    QVERIFY2(page.width() >= 470 + 200 && page.height() >= 400 + 150,
+             qPrintable(QStringLiteral("%1x%2").arg(page.width()).arg(page.height())));
   }
 
   void reopensOnTheRememberedPage_data() {

@@ -9,6 +9,8 @@
 #include "desktop/desktop_program.h"
 #include "desktop/form_all_settings.h"
 #include "desktop/frm_main.h"
+#include "desktop/frm_run_summary.h"
+#include "engine/convert/code_writer.h"
 #include "desktop/pages/f_clarify_spaces.h"
 #include "desktop_test_support.h"
 #include "engine/convert/file_converter.h"
@@ -141,7 +143,7 @@ class MainWindowTest : public QObject {
       return TOverwriteAnswer::No;
     };
     window->aGo->trigger();
-    QCOMPARE(status, QStringLiteral("Formatting file %1 (2 of 2)").arg(Path("Unit2.pas")));
+    QCOMPARE(status, QStringLiteral("(2 of 2) Formatting file %1").arg(Path("Unit2.pas")));
     QVERIFY(locked);
     QVERIFY(!closed);
     QVERIFY(window->aGo->isEnabled() && window->aOptions->isEnabled() && window->aExit->isEnabled());
@@ -188,7 +190,8 @@ class MainWindowTest : public QObject {
         {window->aOptions, "&Settings", "Settings", QKeySequence()},
         {window->aGo, "&Run", "Format File", QKeySequence(Qt::Key_F9)},
         {window->aAbout, "&About", "About Me", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {window->aExit, "&Exit", "Exit", QKeySequence()},
+        {window->aExit, "E&xit", "Exit", QKeySequence()},
+        {window->aStop, "Sto&p", "Stop the run after the current file", QKeySequence(Qt::Key_Escape)},
     };
     for (const Row& row : rows) {
       QCOMPARE(row.action->text(), QLatin1String(row.caption));
@@ -197,12 +200,171 @@ class MainWindowTest : public QObject {
     }
     QStringList menu;
     for (QAction* a : window->mnuActions->actions()) menu << a->text();
-    QCOMPARE(menu, QStringList({"&Run", "&Open File", "&Settings..", "R&evert settings..", "View last &Log", "&Exit"}));
+    QCOMPARE(menu, QStringList({"&Run", "Sto&p", "&Open File", "&Settings..", "R&evert settings..", "View last &Log",
+                                "E&xit"}));
+    // Every menu, and the menu bar, with a letter of its own for each entry.
+    QList<QList<QAction*>> menus{window->menuBar()->actions()};
+    for (QAction* top : window->menuBar()->actions()) menus << top->menu()->actions();
+    for (const QList<QAction*>& entries : menus) {
+      QSet<QChar> letters;
+      for (QAction* a : entries) {
+        const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0, qPrintable(a->text()));
+        const QChar letter = a->text().at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+        letters.insert(letter);
+      }
+    }
     QCOMPARE(window->menuBar()->actions().value(1)->text(), QStringLiteral("&Help"));
     QCOMPARE(window->mnuHelp->actions().value(0), window->aAbout);
     QCOMPARE(window->windowTitle(), QStringLiteral("Vesk Plexor"));
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // Resizable, and its body follows.
+    QVERIFY(window->maximumSize().width() > window->minimumSize().width());
+    window->resize(window->width() + 300, window->height() + 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->frBasic->width(), window->width());
+    QVERIFY(window->frBasic->edtInput->width() > 300);
+  }
+
+  void tabGoesInReadingOrder() {
+    StoreSettings([](TSettings& s) { s.File().BackupMode = cmSeperateOutput; });
+    auto window = Window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    TfrBasic* f = window->frBasic;
+    // The groups and boxes as Tab reaches them, each once, from the first.
+    const QList<QWidget*> expected{f->rgMode, f->rgFileRecurse, f->rgBackup, f->edtInput, f->sbOpen};
+    QList<QWidget*> seen;
+    QWidget* w = f->rgMode->Button(0);
+    for (int i = 0; i < 40 && seen.size() < expected.size(); ++i, w = w->nextInFocusChain()) {
+      if (!(w->focusPolicy() & Qt::TabFocus) || !f->isAncestorOf(w)) continue;
+      QWidget* owner = w;
+      for (QWidget* e : expected)
+        if (e == w || e->isAncestorOf(w)) owner = e;
+      if (!expected.contains(owner)) continue;
+      if (seen.isEmpty() || seen.last() != owner) seen << owner;
+    }
+    QCOMPARE(seen, expected);
+  }
+
+  // A directory of units: one formats, one is read only, one is over the token limit.
+  void theSummaryAndTheLogListEveryFailure() {
+    THookRecorder hooks;
+    WriteFile(Path("Big.pas"), [] {
+      std::string big;
+      for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) big += "a;\n";
+      return big;
+    }());
+    WriteFile(Path("ReadOnly.pas"), kUnit);
+    QFile::setPermissions(Path("ReadOnly.pas"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    StoreSettings([&](TSettings& s) {
+      s.File().SourceMode = fmDirectory;
+      s.File().BackupMode = cmInPlaceWithBackup;
+      s.File().Input = work->path().toStdString() + "/";
+    });
+    auto window = Window();
+    QString summary, entries;
+    int dialogs = 0;
+    hooks.onDialog = [&](QDialog& d) {
+      ++dialogs;
+      auto* s = qobject_cast<TfrmRunSummary*>(&d);
+      if (s) {
+        summary = s->lblSummary->text();
+        entries = s->mmoEntries->toPlainText();
+      }
+      return static_cast<int>(QDialog::Accepted);
+    };
+    window->aGo->trigger();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(hooks.errors.isEmpty() && hooks.messages.isEmpty());
+    QVERIFY2(summary.endsWith(": 1 formatted, 2 failed"), qPrintable(summary));
+    QCOMPARE(window->sb->currentMessage(), summary);
+    const QStringList lines = entries.split('\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("Failed: " + Path("Big.pas") + ": Could not convert the unit: Too many tokens"),
+             qPrintable(lines[0]));
+    QCOMPARE(lines[1], "Failed: " + Path("ReadOnly.pas") + ": read only");
+    // The log has both with their reasons, and the units keep their text.
+    const QString log = QString::fromStdString(ReadFile(Path("Plexor.log")));
+    QVERIFY2(log.contains("Error: File: " + Path("Big.pas") + ": Could not convert the unit: Too many tokens"),
+             qPrintable(log));
+    QVERIFY2(log.contains("Error: File: " + Path("ReadOnly.pas") + " cannot be processed as it is read only"),
+             qPrintable(log));
+    QCOMPARE(ReadFile(Path("ReadOnly.pas")), std::string(kUnit));
+    QCOMPARE(window->Report().FormattedCount(), 1);
+  }
+
+  void nestingMessagesGoToTheListNeverToABox_data() {
+    QTest::addColumn<bool>("warnings");
+    QTest::newRow("warnings shown") << true;
+    QTest::newRow("warnings off") << false;
+  }
+  void nestingMessagesGoToTheListNeverToABox() {
+    QFETCH(bool, warnings);
+    THookRecorder hooks;
+    // Two "end;" too many: the message comes twice for each unit.
+    const char* const nested = "unit N;\ninterface\nimplementation\nprocedure p;\nbegin\nend;\nend;\nend;\nend.\n";
+    for (const char* name : {"N1.pas", "N2.pas", "N3.pas"}) WriteFile(Path(name), nested);
+    StoreSettings([&](TSettings& s) {
+      s.File().SourceMode = fmDirectory;
+      s.File().BackupMode = cmSeperateOutput;
+      s.File().Input = work->path().toStdString() + "/";
+      s.Clarify().Warnings = warnings;
+    });
+    auto window = Window();
+    int boxesDuringRun = 0;
+    QString entries;
+    // Every box the run could raise, counted while it runs.
+    DialogHooks().ShowMessage = [&](QWidget*, const QString&) { boxesDuringRun += window->Running(); };
+    DialogHooks().ShowError = [&](QWidget*, const QString&) { boxesDuringRun += window->Running(); };
+    hooks.onDialog = [&](QDialog& d) {
+      boxesDuringRun += window->Running();
+      if (auto* s = qobject_cast<TfrmRunSummary*>(&d)) entries = s->mmoEntries->toPlainText();
+      return 0;
+    };
+    window->aGo->trigger();
+    QCOMPARE(boxesDuringRun, 0);
+    const QString log = QString::fromStdString(ReadFile(Path("Plexor.log")));
+    for (const char* name : {"N1.pas", "N2.pas", "N3.pas"}) {
+      const QString message = "Nesting level of -1 is below zero in " + Path(name);
+      QCOMPARE(log.count(message), 1);
+      QCOMPARE(entries.count(message), warnings ? 1 : 0);
+    }
+    // Warnings only when they are asked for.
+    QCOMPARE(entries.contains("Empty begin..end block"), warnings);
+    QVERIFY2(window->sb->currentMessage().endsWith("4 formatted"), qPrintable(window->sb->currentMessage()));
+  }
+
+  void stopEndsTheRunAfterTheCurrentUnitAndProgressShows() {
+    THookRecorder hooks;
+    for (const char* name : {"Unit2.pas", "Unit3.pas", "Unit4.pas"}) WriteFile(Path(name), kUnit);
+    StoreSettings([&](TSettings& s) {
+      s.File().SourceMode = fmDirectory;
+      s.File().BackupMode = cmSeperateOutput;
+      s.File().Input = work->path().toStdString() + "/";
+    });
+    auto window = Window();
+    QCOMPARE(window->aStop->shortcut(), QKeySequence(Qt::Key_Escape));
+    QVERIFY(!window->aStop->isEnabled());
+    QString progress;
+    bool barShown = false;
+    connect(window->sb, &QStatusBar::messageChanged, window.get(), [&](const QString& text) {
+      if (!text.startsWith("(2 of 4) ")) return;
+      barShown = !window->pbProgress->isHidden();
+      progress = window->pbProgress->text();
+      QVERIFY(window->aStop->isEnabled());
+      window->aStop->trigger();
+    });
+    window->aGo->trigger();
+    QCOMPARE(progress, QStringLiteral("2 of 4"));
+    QVERIFY(barShown);
+    QVERIFY(window->pbProgress->isHidden());
+    QVERIFY(QFileInfo::exists(Path("Unit2.out")));
+    QVERIFY(!QFileInfo::exists(Path("Unit3.out")));
+    QVERIFY2(window->sb->currentMessage().startsWith("Aborted after 2 files: 2 formatted, stopped at 2 of 4"),
+             qPrintable(window->sb->currentMessage()));
+    QVERIFY(!window->aStop->isEnabled());
   }
 
   void commandsOpenTheirWindows() {

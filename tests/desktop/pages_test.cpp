@@ -335,14 +335,28 @@ class PagesTest : public QObject {
     }
   }
 
-  void anEmptiedBoxStoresZero() {
+  // An emptied box, or one given a number out of its bounds, keeps its last valid value, in
+  // the settings and, once left, on the screen.
+  void anEmptiedOrOutOfRangeBoxKeepsItsLastValue_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emptied") << "";
+    QTest::newRow("minus alone") << "-";
+    QTest::newRow("above the bound") << "999";
+    QTest::newRow("no number") << "12a";
+  }
+  void anEmptiedOrOutOfRangeBoxKeepsItsLastValue() {
+    QFETCH(QString, text);
     TSettings settings("");
-    settings.Spaces().SpacesPerTab = 5;
-    auto page = MakePage("Spaces", &settings);
+    settings.Returns().MaxLineLength = 90;
+    auto page = MakePage("Returns", &settings);
     page->Read();
-    As<TfClarifySpaces>(page.get())->edtSpacesPerTab->clear();
+    TVkIntegerEdit* box = As<TfClarifyReturns>(page.get())->edtMaxLineLength;
+    box->SetText(QStringLiteral("100"));
+    box->SetText(text);
     page->Write();
-    QCOMPARE(settings.Spaces().SpacesPerTab, 0);
+    QCOMPARE(settings.Returns().MaxLineLength, 100);
+    LeaveControl(box);
+    QCOMPARE(box->Text(), QStringLiteral("100"));
   }
 
   void alignKeepsTheColumnsInOrder_data() {

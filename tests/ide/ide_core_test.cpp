@@ -165,11 +165,11 @@ TEST_F(EditorConverter, ReadOnlyBufferIsReportedAndLeftAlone) {
   EXPECT_EQ(converter.FileCount, 0);
 }
 
-TEST_F(EditorConverter, WarningsNameTheFileIDE) {
+TEST_F(EditorConverter, WarningsNameTheBuffersFile) {
   TFakeEditor editor("/src/w.pas", "unit w;\ninterface\nimplementation\nprocedure p;\nbegin\nend;\nend.\n");
   converter.ConvertUnit(&editor);
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].rfind("IDE line ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[0].rfind("w.pas line ", 0), 0u) << messages[0];
   EXPECT_NE(messages[0].find(": Empty begin..end block"), std::string::npos) << messages[0];
   EXPECT_EQ(messages[1], "Formatted unit /src/w.pas");
 }
@@ -178,12 +178,13 @@ TEST_F(EditorConverter, AFailedUnitKeepsItsTextAndIsStillCounted) {
   std::string big;
   for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) big += "a;\n";
   TFakeEditor editor("big.pas", big);
-  converter.ConvertUnit(&editor);
+  EXPECT_FALSE(converter.ConvertUnit(&editor));
   EXPECT_EQ(editor.Text, big);
   EXPECT_EQ(editor.WritersCreated, 0);
-  ASSERT_EQ(messages.size(), 2u);
+  // Only the failure, never "Formatted", and it names the buffer's file.
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Could not convert the unit: Too many tokens", 0), 0u) << messages[0];
-  EXPECT_EQ(messages[1], "Formatted unit big.pas");
+  EXPECT_NE(messages[0].find("big.pas"), std::string::npos) << messages[0];
   EXPECT_EQ(converter.FileCount, 1);
   // The next unit converts as usual.
   TFakeEditor next("b.pas", test::UnitB);

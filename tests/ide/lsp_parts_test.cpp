@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ide/lsp/file_uri.h"
 #include "ide/lsp/lsp_server.h"
 #include "ide/lsp/message_reader.h"
 #include "ide/lsp/project_files.h"
+#include "ide/lsp/text_diff.h"
 #include "ide/lsp/text_positions.h"
 
 namespace plexor::lsp {
@@ -62,6 +64,56 @@ TEST(MessageReader, SkipsAnOversizedBodyWithoutHoldingIt) {
   ASSERT_TRUE(next);
   EXPECT_FALSE(next->IsError);
   EXPECT_EQ(next->Body, "{}");
+}
+
+TEST(LineDiff, TheFewestRunsOfLinesAndTheirPlaces) {
+  struct TCase {
+    const char* name;
+    std::string before, after;
+    // first line, end line, new text of each edit
+    std::vector<std::tuple<int, int, std::string>> edits;
+  };
+  const std::vector<TCase> cases = {
+      {"same", "a\nb\n", "a\nb\n", {}},
+      {"one line", "a\nb\nc\n", "a\nB\nc\n", {{1, 2, "B\n"}}},
+      {"two apart", "a\nb\nc\nd\ne\n", "A\nb\nc\nd\nE\n", {{0, 1, "A\n"}, {4, 5, "E\n"}}},
+      {"inserted", "a\nc\n", "a\nb\nc\n", {{1, 1, "b\n"}}},
+      {"removed", "a\nb\nc\n", "a\nc\n", {{1, 2, ""}}},
+      {"joined", "begin\nx;\nend\n", "begin x;\nend\n", {{0, 2, "begin x;\n"}}},
+      {"no final break", "a\nb", "a\nB", {{1, 2, "B"}}},
+      {"break added at the end", "a\nb", "a\nb\n", {{1, 2, "b\n"}}},
+      {"CR LF and CR lines", "a\r\nb\rc\r\n", "a\r\nB\rc\r\n", {{1, 2, "B\r"}}},
+      {"from empty", "", "a\n", {{0, 0, "a\n"}}},
+      {"to empty", "a\n", "", {{0, 1, ""}}},
+      {"repeated lines", "x\nx\nx\n", "x\nx\n", {{2, 3, ""}}},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<lsp::TLineEdit> edits = lsp::LineDiff(c.before, c.after);
+    ASSERT_EQ(edits.size(), c.edits.size()) << c.name;
+    std::string applied = c.before;
+    for (std::size_t i = edits.size(); i-- > 0;) {
+      const auto& [first, end, text] = c.edits[i];
+      EXPECT_EQ(edits[i].FirstLine, first) << c.name;
+      EXPECT_EQ(edits[i].EndLine, end) << c.name;
+      EXPECT_EQ(edits[i].NewText, text) << c.name;
+      const std::size_t from = lsp::ByteOffset(c.before, edits[i].Start), to = lsp::ByteOffset(c.before, edits[i].End);
+      applied.replace(from, to - from, edits[i].NewText);
+    }
+    EXPECT_EQ(applied, c.after) << c.name;
+  }
+  // Texts that differ everywhere still give the new text, however many lines change.
+  std::string many, other;
+  for (int i = 0; i < 5000; ++i) {
+    many += "line " + std::to_string(i) + "\n";
+    other += "other " + std::to_string(i) + "\n";
+  }
+  std::string applied = many;
+  const std::vector<lsp::TLineEdit> edits = lsp::LineDiff(many, other);
+  for (std::size_t i = edits.size(); i-- > 0;) {
+    const std::size_t from = lsp::ByteOffset(many, edits[i].Start), to = lsp::ByteOffset(many, edits[i].End);
+    applied.replace(from, to - from, edits[i].NewText);
+  }
+  EXPECT_EQ(applied, other);
 }
 
 TEST(TextPositions, CountLinesAndUtf16Units) {

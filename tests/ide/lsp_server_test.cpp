@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -10,6 +11,8 @@
 #include "ide/lsp/text_positions.h"
 #include "ide_files.h"
 #include "lsp_client.h"
+#include "engine/convert/code_writer.h"
+#include "ide/lsp/lsp_server.h"
 #include "support/format.h"
 
 namespace plexor {
@@ -17,6 +20,21 @@ namespace {
 
 using test::json;
 using test::TLspClient;
+
+// The text after the editor applied the edits of an answer (ranges of the old text).
+std::string Applied(std::string text, const json& edits) {
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  const std::string old = text;
+  for (const json& e : edits) {
+    auto at = [&](const json& p) { return lsp::ByteOffset(old, {p["line"].get<int>(), p["character"].get<int>()}); };
+    ranges.push_back({at(e["range"]["start"]), at(e["range"]["end"])});
+  }
+  for (std::size_t i = edits.size(); i-- > 0;) {
+    if (i + 1 < edits.size()) EXPECT_LE(ranges[i].second, ranges[i + 1].first) << "edits overlap or are out of order";
+    text.replace(ranges[i].first, ranges[i].second - ranges[i].first, edits[i]["newText"].get<std::string>());
+  }
+  return text;
+}
 
 bool IsError(const json& reply, int code) {
   return reply.contains("error") && reply["error"].value("code", 0) == code;
@@ -102,7 +120,7 @@ TEST_F(LspServer, InputThatEndsAtOnceIsStillServedToTheEnd) {
   client->Notify("exit", nullptr);
   client->CloseInput();
   EXPECT_EQ(client->ResponseTo(init)["result"]["capabilities"]["documentFormattingProvider"], true);
-  EXPECT_EQ(client->ResponseTo(format)["result"][0]["newText"], Formatted(test::UnitA));
+  EXPECT_EQ(Applied(test::UnitA, client->ResponseTo(format)["result"]), Formatted(test::UnitA));
   EXPECT_EQ(client->ResponseTo(down)["result"], json(nullptr));
   EXPECT_EQ(client->Wait(), 0);
 }
@@ -111,13 +129,14 @@ TEST_F(LspServer, OffersTheMenuEntriesAsCommandsAndFormatting) {
   auto client = Start();
   const json caps = client->Initialize(workspace)["result"]["capabilities"];
   EXPECT_EQ(caps["documentFormattingProvider"], true);
+  EXPECT_EQ(caps["documentRangeFormattingProvider"], true);
   EXPECT_EQ(caps["textDocumentSync"]["change"], 1);
   EXPECT_EQ(caps["executeCommandProvider"]["commands"],
             json({"plexor.currentSourceFile", "plexor.allFilesInProject", "plexor.allOpenFiles", "plexor.settings"}));
   Stop(*client);
 }
 
-TEST_F(LspServer, FormattingAnswersOneEditOfTheWholeBuffer) {
+TEST_F(LspServer, FormattingAnswersTheEditsOfTheBuffer) {
   // The buffer, not the file on disk, is formatted: its text is what the editor sent.
   const std::string path = File("a.pas", test::UnitB);
   const std::string text = std::string(test::UnitA) + "{ \xC3\xBC\xE2\x82\xAC }";
@@ -126,12 +145,10 @@ TEST_F(LspServer, FormattingAnswersOneEditOfTheWholeBuffer) {
   client->Open(Uri("a.pas"), text);
   const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}},
                                                              {"options", {{"tabSize", 2}, {"insertSpaces", true}}}});
-  ASSERT_EQ(reply["result"].size(), 1u) << reply.dump();
-  const json& edit = reply["result"][0];
-  const lsp::TTextPosition end = lsp::EndPosition(text);
-  EXPECT_EQ(edit["range"], json({{"start", {{"line", 0}, {"character", 0}}},
-                                 {"end", {{"line", end.Line}, {"character", end.Character}}}}));
-  EXPECT_EQ(edit["newText"], Formatted(text));
+  ASSERT_FALSE(reply["result"].empty()) << reply.dump();
+  // The first line stays: the edits leave the lines that keep their text alone.
+  EXPECT_GT(reply["result"][0]["range"]["start"]["line"].get<int>(), 0) << reply.dump();
+  EXPECT_EQ(Applied(text, reply["result"]), Formatted(text));
   EXPECT_EQ(test::ReadFile(path), test::UnitB);
   EXPECT_NE(std::find(client->Log.begin(), client->Log.end(), "Kiv: Formatted unit " + path), client->Log.end());
   EXPECT_EQ(client->Log.back(), "Kiv: Finished processing 1 files");
@@ -152,6 +169,149 @@ TEST_F(LspServer, FormattingAnswersOneEditOfTheWholeBuffer) {
   Stop(*client);
 }
 
+// A formatted unit of several routines, and the same with one line spoiled in each routine.
+struct TRoutines {
+  std::string formatted, spoiled;
+  std::vector<int> spoiledLines;
+};
+
+TRoutines Routines(const std::function<std::string(const std::string&)>& format) {
+  std::string source = "unit r;\ninterface\nimplementation\n";
+  for (int i = 0; i < 4; ++i)
+    source += "procedure p" + std::to_string(i) + ";\nvar\n  x: integer;\nbegin\n  x := " + std::to_string(i) +
+              ";\nend;\n\n";
+  source += "end.\n";
+  TRoutines r;
+  r.formatted = format(source);
+  // Spoil each "x := i;" line: the formatter puts the spaces back.
+  std::size_t at = 0;
+  int line = 0;
+  std::string spoiled;
+  std::size_t start = 0;
+  while ((at = r.formatted.find('\n', start)) != std::string::npos) {
+    std::string text = r.formatted.substr(start, at + 1 - start);
+    if (text.find(" := ") != std::string::npos) {
+      text.erase(text.find(" := "), 4).insert(text.find_first_not_of(' ') + 1, ":=");
+      r.spoiledLines.push_back(line);
+    }
+    spoiled += text;
+    start = at + 1;
+    ++line;
+  }
+  r.spoiled = spoiled + r.formatted.substr(start);
+  return r;
+}
+
+TEST_F(LspServer, AOneLineChangeIsOneEditOfThatLine) {
+  const TRoutines r = Routines([this](const std::string& t) { return Formatted(t); });
+  ASSERT_EQ(r.spoiledLines.size(), 4u) << r.formatted;
+  ASSERT_EQ(Formatted(r.formatted), r.formatted);
+  auto client = Start();
+  client->Initialize(workspace);
+  // Only the third routine's line differs from the formatted text.
+  std::string text = r.formatted;
+  {
+    std::vector<std::string> lines;
+    std::size_t start = 0, at;
+    while ((at = r.spoiled.find('\n', start)) != std::string::npos) {
+      lines.push_back(r.spoiled.substr(start, at + 1 - start));
+      start = at + 1;
+    }
+    std::size_t offset = lsp::ByteOffset(text, {r.spoiledLines[2], 0});
+    std::size_t end = lsp::ByteOffset(text, {r.spoiledLines[2] + 1, 0});
+    text.replace(offset, end - offset, lines[r.spoiledLines[2]]);
+  }
+  client->Open(Uri("r.pas"), text);
+  const json edits = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("r.pas")}}}})["result"];
+  ASSERT_EQ(edits.size(), 1u) << edits.dump();
+  const int line = r.spoiledLines[2];
+  EXPECT_EQ(edits[0]["range"], json({{"start", {{"line", line}, {"character", 0}}},
+                                     {"end", {{"line", line + 1}, {"character", 0}}}}));
+  EXPECT_EQ(edits[0]["newText"], "  x := 2;\n");
+  EXPECT_EQ(Applied(text, edits), r.formatted);
+  Stop(*client);
+}
+
+TEST_F(LspServer, RangeFormattingReturnsOnlyTheEditsInsideTheRange) {
+  const TRoutines r = Routines([this](const std::string& t) { return Formatted(t); });
+  ASSERT_EQ(r.spoiledLines.size(), 4u) << r.formatted;
+  auto client = Start();
+  client->Initialize(workspace);
+  client->Open(Uri("r.pas"), r.spoiled);
+  const auto range = [&](int first, int endLine, int endCharacter) {
+    return client->Call("textDocument/rangeFormatting",
+                        {{"textDocument", {{"uri", Uri("r.pas")}}},
+                         {"range", {{"start", {{"line", first}, {"character", 0}}},
+                                    {"end", {{"line", endLine}, {"character", endCharacter}}}}},
+                         {"options", {{"tabSize", 2}, {"insertSpaces", true}}}});
+  };
+  // From the second spoiled line to the end of the third: those two lines, nothing else.
+  const int second = r.spoiledLines[1], third = r.spoiledLines[2];
+  const json edits = range(second, third, 12)["result"];
+  ASSERT_EQ(edits.size(), 2u) << edits.dump();
+  for (const json& e : edits) {
+    const int line = e["range"]["start"]["line"];
+    EXPECT_TRUE(line == second || line == third) << e.dump();
+    EXPECT_EQ(e["range"]["end"]["line"], line + 1) << e.dump();
+  }
+  std::string expected = r.spoiled;
+  for (int line : {third, second}) {
+    const std::size_t from = lsp::ByteOffset(expected, {line, 0}), to = lsp::ByteOffset(expected, {line + 1, 0});
+    expected.replace(from, to - from, lsp::ByteOffset(r.formatted, {line + 1, 0}) - lsp::ByteOffset(r.formatted, {line, 0}) > 0
+                                          ? r.formatted.substr(lsp::ByteOffset(r.formatted, {line, 0}),
+                                                               lsp::ByteOffset(r.formatted, {line + 1, 0}) -
+                                                                   lsp::ByteOffset(r.formatted, {line, 0}))
+                                          : std::string());
+  }
+  EXPECT_EQ(Applied(r.spoiled, edits), expected);
+  // A range that ends at the start of a line leaves that line out; one without a change gives none.
+  EXPECT_EQ(range(second, third, 0)["result"].size(), 1u);
+  EXPECT_EQ(range(0, 1, 0)["result"], json::array());
+  EXPECT_TRUE(IsError(client->Call("textDocument/rangeFormatting", {{"textDocument", {{"uri", Uri("r.pas")}}}}),
+                      lsp::TLspServer::InvalidParams));
+  Stop(*client);
+}
+
+TEST_F(LspServer, AUnitThatCannotBeConvertedIsAnError) {
+  std::string big = "unit big;\ninterface\nimplementation\nconst\n";
+  for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) big += "a;\n";
+  const std::string path = File("big.pas", big);
+  File("w.pas", "");
+  auto client = Start();
+  client->Initialize(workspace);
+  client->Open(Uri("big.pas"), big);
+  const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("big.pas")}}}});
+  ASSERT_TRUE(IsError(reply, lsp::TLspServer::RequestFailed)) << reply.dump().substr(0, 300);
+  const std::string message = reply["error"]["message"];
+  EXPECT_EQ(message.rfind("Could not convert the unit: Too many tokens", 0), 0u) << message;
+  EXPECT_NE(message.find("big.pas"), std::string::npos) << message;
+  for (const std::string& line : client->Log) EXPECT_EQ(line.find("Formatted unit"), std::string::npos) << line;
+
+  // The command over all open files shows the failure, and formats the rest; warnings name
+  // the buffer's file.
+  client->Open(Uri("w.pas"), "unit w;\ninterface\nimplementation\nprocedure p;\nbegin\nend;\nend.\n");
+  const int id = client->Request("workspace/executeCommand", {{"command", "plexor.allOpenFiles"}});
+  const json apply = client->ServerRequest("workspace/applyEdit");
+  ASSERT_EQ(apply["params"]["edit"]["documentChanges"].size(), 1u) << apply.dump();
+  EXPECT_EQ(apply["params"]["edit"]["documentChanges"][0]["textDocument"]["uri"], Uri("w.pas"));
+  client->Answer(apply, {{"applied", true}});
+  const json shown = client->Expect([](const json& m) { return m.value("method", "") == "window/showMessage"; },
+                                    "the failure shown");
+  EXPECT_EQ(shown["params"]["type"], 1);
+  EXPECT_NE(shown["params"]["message"].get<std::string>().find("big.pas"), std::string::npos) << shown.dump();
+  client->ResponseTo(id);
+  const std::string formattedW = "Kiv: Formatted unit " + dir.Path("ws/w.pas");
+  EXPECT_NE(std::find(client->Log.begin(), client->Log.end(), formattedW), client->Log.end());
+  bool warned = false;
+  for (const std::string& line : client->Log) {
+    EXPECT_EQ(line.find("IDE"), std::string::npos) << line;
+    if (line.rfind("Kiv: w.pas line ", 0) == 0 && line.find("Empty begin..end block") != std::string::npos)
+      warned = true;
+  }
+  EXPECT_TRUE(warned);
+  Stop(*client);
+}
+
 TEST_F(LspServer, AppliesPieceChangesToItsCopy) {
   auto client = Start();
   client->Initialize(workspace);
@@ -167,11 +327,7 @@ TEST_F(LspServer, AppliesPieceChangesToItsCopy) {
   const std::string expected = "unit \xC3\xBC;\nimplementation\nend.\n";
   const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
   const std::string formatted = Formatted(expected);
-  if (formatted == expected) {
-    EXPECT_EQ(reply["result"], json::array());
-  } else {
-    EXPECT_EQ(reply["result"][0]["newText"], formatted);
-  }
+  EXPECT_EQ(Applied(expected, reply["result"]), formatted);
   Stop(*client);
 }
 
@@ -189,9 +345,9 @@ TEST_F(LspServer, OpenFilesAndCurrentFileCommandsEditThroughTheClient) {
   const json changes = apply["params"]["edit"]["documentChanges"];
   ASSERT_EQ(changes.size(), 2u) << apply.dump();
   EXPECT_EQ(changes[0]["textDocument"], json({{"uri", Uri("a.pas")}, {"version", 3}}));
-  EXPECT_EQ(changes[0]["edits"][0]["newText"], Formatted(test::UnitA));
+  EXPECT_EQ(Applied(test::UnitA, changes[0]["edits"]), Formatted(test::UnitA));
   EXPECT_EQ(changes[1]["textDocument"], json({{"uri", Uri("b.pas")}, {"version", 5}}));
-  EXPECT_EQ(changes[1]["edits"][0]["newText"], Formatted(test::UnitB));
+  EXPECT_EQ(Applied(test::UnitB, changes[1]["edits"]), Formatted(test::UnitB));
   client->Answer(apply, {{"applied", true}});
   EXPECT_EQ(client->ResponseTo(id)["result"], json(nullptr));
   EXPECT_EQ(client->Log.back(), "Kiv: Finished processing 2 files");
@@ -295,7 +451,8 @@ TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
   client->Initialize(workspace);
   client->Open(Uri("a.pas"), test::UnitA);
   const auto format = [&] {
-    return client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}})["result"][0]["newText"];
+    return Applied(test::UnitA,
+                   client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}})["result"]);
   };
   const std::string before = Formatted(test::UnitA);
   EXPECT_EQ(format(), before);
@@ -308,7 +465,7 @@ TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
     expected = test::Format(test::UnitA, changed).value_or("");
   }
   ASSERT_NE(expected, before);
-  json text = format();
+  std::string text = format();
   for (int i = 0; i < 1500 && text != expected; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     text = format();

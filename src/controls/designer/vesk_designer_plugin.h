@@ -26,6 +26,8 @@ class TVkDesignerWidget : public QObject, public QDesignerCustomWidgetInterface 
   bool isInitialized() const override { return initialized_; }
   void initialize(QDesignerFormEditorInterface*) override { initialized_ = true; }
   QString domXml() const override;
+  // The size a control dropped on a form starts with.
+  QSize DefaultSize() const;
 
  private:
   const TComponentClass& component_;

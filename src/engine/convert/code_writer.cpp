@@ -30,10 +30,16 @@ bool TCodeWriter::DoNextToken() {
   const bool more = token->TokenType != ttEOF;
   if (more) WriteOut(*token);
   token.reset();
-  if (TokenCount > TokenLimit)
-    throw EngineError("Too many tokens (" + std::to_string(TokenLimit) + ") in file " +
+  const TSettings* settings = TokenSource->Settings;
+  const int limit = settings ? settings->MaxTokens : TokenLimit;
+  if (TokenCount > limit) {
+    const std::string remedy = settings && !settings->MaxTokensOption.empty()
+                                   ? "raise the limit with " + settings->MaxTokensOption + "."
+                                   : "raise the limit.";
+    throw EngineError("Too many tokens (" + std::to_string(limit) + ") in file " +
                       TokenSource->OriginalFileName() + " Suspected program error. " +
-                      "If you are parsing large input files, raise the limit.");
+                      "If you are parsing large input files, " + remedy);
+  }
   return more;
 }
 

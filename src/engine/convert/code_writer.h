@@ -9,6 +9,7 @@ namespace plexor {
 // their text and hands the finished text to a destination that subclasses supply in Close.
 class TCodeWriter {
  public:
+  // The default guard against a runaway chain; the settings' MaxTokens raises it for a run.
   static constexpr int TokenLimit = 100000;
 
   TCodeWriter() = default;

@@ -1,14 +1,16 @@
 #include "engine/convert/file_converter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
-#include <random>
 
 #include "engine/convert/unit_prefetcher.h"
 #include "engine/convert/unit_result.h"
@@ -27,18 +29,6 @@ bool Exists(const std::string& name) {
   std::error_code ec;
   // A dangling link exists too: nothing is ever written through it.
   return fs::exists(fs::symlink_status(name, ec));
-}
-
-// A new name in the directory of target, hidden and without a source extension, so that
-// no listing takes it for a unit.
-std::string TempNameBeside(const fs::path& target) {
-  static thread_local std::mt19937_64 random{std::random_device{}()};
-  for (;;) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    fs::path candidate = target.parent_path() / ("." + target.filename().string() + ".plexor-" + suffix);
-    if (!Exists(candidate.string())) return candidate.string();
-  }
 }
 
 std::string WithSlash(std::string name) {
@@ -87,6 +77,13 @@ void TFileConverter::Convert() {
   FileCount = 0;
   FailedCount = 0;
   SkippedCount = 0;
+  ChangedCount = 0;
+  UnchangedCount = 0;
+  if (!KeepRunMemory) {
+    sources_.clear();
+    written_.clear();
+  }
+  RememberSources();
   Pipeline->SetIsEnabled();
   const TSetFile& file = Settings->File();
   switch (file.SourceMode) {
@@ -114,13 +111,55 @@ void TFileConverter::Convert() {
     std::snprintf(seconds, sizeof seconds, "%.3f", took.count());
     Log->LogPriorityMessage(std::string("Run took ") + seconds + " seconds");
   }
+  SyncOutputs();
   FinalSummary();
   Log->CloseLog();
   // Without a log file, ViewLog reports that through the front end itself.
   if (Settings->Log().ViewLogAfterRun) Settings->Log().ViewLog();
 }
 
-bool TFileConverter::ConfirmRemoval(const std::string& name, const std::string& outputName) {
+std::optional<TFileConverter::TFileId> TFileConverter::IdOf(const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return std::nullopt;
+  return TFileId{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+void TFileConverter::RememberWritten(const std::string& name) {
+  if (auto id = IdOf(name)) written_.insert(*id);
+}
+
+void TFileConverter::RememberSources() {
+  const TSetFile& file = Settings->File();
+  std::vector<std::string> plan;
+  if (file.SourceMode == fmSingleFile)
+    plan.push_back(file.Input);
+  else
+    PlanDirectory(file.Input, plan, true);
+  for (const std::string& name : plan)
+    if (auto id = IdOf(name)) sources_.insert(*id);
+}
+
+void TFileConverter::SyncOutputs() {
+  for (const auto& [device, folder] : unsynced_) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+      const std::string text = "Could not sync the outputs in " + folder + ": " + std::strerror(errno);
+      Log->LogError(text);
+      SendErrorMessage(text);
+      ++FailedCount;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  unsynced_.clear();
+}
+
+void TFileConverter::Skip(const std::string& text) {
+  ++SkippedCount;
+  Log->LogError(text);
+  SendErrorMessage(text);
+}
+
+bool TFileConverter::ConfirmReplace(const std::string& name, const std::string& outputName) {
   TOverwriteAnswer answer = TOverwriteAnswer::Yes;
   if (!YesToAll) {
     answer = OnOverwriteQuestion
@@ -131,14 +170,11 @@ bool TFileConverter::ConfirmRemoval(const std::string& name, const std::string& 
     case TOverwriteAnswer::All:
       YesToAll = true;
       [[fallthrough]];
-    case TOverwriteAnswer::Yes: {
-      std::error_code ec;
-      if (!fs::remove(outputName, ec) || ec)
-        throw EngineError("TFileConverter.ProcessFile: Failed to delete file " + outputName);
+    case TOverwriteAnswer::Yes:
       return true;
-    }
     case TOverwriteAnswer::Abort:
       Aborted = true;
+      ++SkippedCount;
       return false;
     case TOverwriteAnswer::No:
     case TOverwriteAnswer::Closed:
@@ -150,6 +186,31 @@ bool TFileConverter::ConfirmRemoval(const std::string& name, const std::string& 
   Log->LogMessage(text);
   SendErrorMessage(text);
   return false;
+}
+
+bool TFileConverter::OutputNameAllowed(const std::string& name, const std::string& outputName) {
+  if (outputName.empty()) {
+    DoShowMessage("No output/backup file specifed");
+    return false;
+  }
+  if (!Exists(outputName)) return true;
+  std::error_code ec;
+  // Replacing the "output" would replace the source itself.
+  if (fs::equivalent(name, outputName, ec)) {
+    Skip("File: " + name + " cannot be processed as its output/backup file is the file itself");
+    return false;
+  }
+  const std::optional<TFileId> id = IdOf(outputName);
+  if (id && written_.count(*id)) {
+    Skip("Skipped file: " + name + " (its output/backup file " + outputName +
+         " was written by this run for another source of the same name)");
+    return false;
+  }
+  if ((id && sources_.count(*id)) || IsSourceFileName(outputName)) {
+    Skip("Skipped file: " + name + " (its output/backup file " + outputName + " is a source file)");
+    return false;
+  }
+  return true;
 }
 
 void TFileConverter::ProcessFile(const std::string& name) {
@@ -171,40 +232,91 @@ void TFileConverter::ProcessFile(const std::string& name) {
     ConvertToResult(name);
     return;
   }
-  if (file.BackupMode != cmSeperateOutput && IsReadOnly(name)) {
-    const std::string text = "File: " + name + " cannot be processed as it is read only";
+  if (::access(name.c_str(), R_OK) != 0) {
+    const std::string text = "File: " + name + " cannot be read: " + std::strerror(errno);
+    ++FailedCount;
     Log->LogError(text);
     SendErrorMessage(text);
+    return;
+  }
+  if (file.BackupMode != cmSeperateOutput && IsReadOnly(name)) {
+    Skip("File: " + name + " cannot be processed as it is read only");
     return;
   }
   Announce("Formatting file " + name);
   CurrentFileName = name;
   const std::string outputName = file.GetOutputFileName(name);
-  if (file.BackupMode != cmInPlace) {
-    if (outputName.empty()) {
-      DoShowMessage("No output/backup file specifed");
-      return;
-    }
-    // Removing the "output" would remove the source itself.
-    if (Exists(outputName) && fs::equivalent(name, outputName, ec)) {
-      const std::string text = "File: " + name + " cannot be processed as its output/backup file is the file itself";
-      Log->LogError(text);
-      SendErrorMessage(text);
-      return;
-    }
-    if (Exists(outputName) && !ConfirmRemoval(name, outputName)) return;
+  if (file.BackupMode != cmInPlace && !OutputNameAllowed(name, outputName)) return;
+
+  std::optional<std::string> source;
+  try {
+    source = TFileReader::ReadBytes(name);
+  } catch (const std::exception&) {
+    // The conversion reads it again and reports what it finds.
   }
-  switch (file.BackupMode) {
-    case cmInPlace:
-      ConvertInPlace(name, "");
-      break;
-    case cmInPlaceWithBackup:
-      ConvertInPlace(name, outputName);
-      break;
-    case cmSeperateOutput:
-      ConvertToOutput(name, outputName);
-      break;
+  std::optional<std::string> result;
+  FileReader().SetSourceFileName(name);
+  FileWriter().Deliver = [&result](const std::string& text) { result = text; };
+  const bool converted = ConvertUnit(name, source);
+  FileWriter().Deliver = nullptr;
+  if (!converted) {
+    ++FileCount;
+    return;
   }
+  if (!result) {
+    // A unit with no text to deliver (nothing but NUL bytes) leaves its source as it is.
+    ++FileCount;
+    NothingWritten(name);
+    return;
+  }
+  if (source && *result == *source) {
+    ++FileCount;
+    ++UnchangedCount;
+    Log->LogMessage("Already formatted: " + name);
+    SendStatusMessage("Already formatted: " + name + "; it is left as it is");
+    return;
+  }
+  if (file.BackupMode != cmInPlace && Exists(outputName) && !ConfirmReplace(name, outputName)) return;
+  ++FileCount;
+  try {
+    WriteResult(name, outputName, source.value_or(""), *result);
+    ++ChangedCount;
+  } catch (const std::exception& e) {
+    ++FailedCount;
+    const std::string text = std::string("Could not write the result: ") + e.what();
+    Log->LogError(text);
+    SendErrorMessage(text);
+  }
+}
+
+void TFileConverter::WriteResult(const std::string& name, const std::string& outputName, const std::string& source,
+                                 const std::string& result) {
+  const TBackupMode mode = Settings->File().BackupMode;
+  if (mode == cmSeperateOutput) {
+    // The source stays as it is, so an output need not wait for the disk one by one: the
+    // run syncs the file systems it wrote outputs to once, at its end.
+    TFileWriter::WriteReplacing(outputName, result, std::nullopt, std::nullopt, Exists(outputName), false);
+    RememberWritten(outputName);
+    struct stat st {};
+    const std::string folder = fs::path(outputName).parent_path().string();
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) == 0)
+      unsynced_.emplace(static_cast<unsigned long long>(st.st_dev), folder.empty() ? "." : folder);
+    return;
+  }
+  std::error_code ec;
+  // Through a link the file it points to is the one replaced.
+  const fs::path target = fs::canonical(name, ec);
+  if (ec) throw EngineError("could not resolve " + name + ": " + ec.message());
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) throw EngineError("could not read the attributes of " + name);
+  const unsigned permissions = static_cast<unsigned>(st.st_mode & 07777);
+  const TFileWriter::TOwner owner{static_cast<unsigned>(st.st_uid), static_cast<unsigned>(st.st_gid)};
+  if (mode == cmInPlaceWithBackup) {
+    // The backup holds exactly the text that was converted.
+    TFileWriter::WriteReplacing(outputName, source, permissions, owner, Exists(outputName));
+    RememberWritten(outputName);
+  }
+  TFileWriter::WriteReplacing(target.string(), result, permissions, owner, true);
 }
 
 void TFileConverter::ConvertToResult(const std::string& name) {
@@ -212,64 +324,9 @@ void TFileConverter::ConvertToResult(const std::string& name) {
   CurrentFileName = name;
   FileReader().SetSourceFileName(name);
   FileWriter().Deliver = [this, name](const std::string& text) { OnResult(name, text); };
-  ConvertUnit(name);
+  ConvertUnit(name, std::nullopt);
   FileWriter().Deliver = nullptr;
   ++FileCount;
-}
-
-void TFileConverter::ConvertToOutput(const std::string& name, const std::string& outputName) {
-  if (Exists(outputName))
-    throw EngineError("TFileConverter.ProcessFile: Destination file " + outputName + " exists already");
-  FileReader().SetSourceFileName(name);
-  FileWriter().SetOutputFileName(outputName);
-  FileWriter().Permissions.reset();
-  // The source stays as it is, so the output needs no wait for the disk.
-  FileWriter().Sync = false;
-  const bool converted = ConvertUnit(name);
-  FileWriter().Sync = true;
-  if (converted && !Exists(outputName)) NothingWritten(name);
-  ++FileCount;
-}
-
-void TFileConverter::ConvertInPlace(const std::string& name, const std::string& backupName) {
-  std::error_code ec;
-  // Through a link the file it points to is the one replaced.
-  const fs::path target = fs::canonical(name, ec);
-  if (ec) throw EngineError("TFileConverter.ProcessFile: could not resolve " + name + ": " + ec.message());
-  struct stat st {};
-  if (::stat(target.c_str(), &st) != 0)
-    throw EngineError("TFileConverter.ProcessFile: could not read the attributes of " + name);
-
-  if (!backupName.empty()) {
-    fs::copy_file(target, backupName, fs::copy_options::none, ec);
-    if (ec)
-      throw EngineError("TFileConverter.ProcessFile: could not copy source file " + name + " to " +
-                        backupName + ": " + ec.message());
-  }
-
-  const std::string tempName = TempNameBeside(target);
-  FileReader().SetSourceFileName(name);
-  FileWriter().SetOutputFileName(tempName);
-  FileWriter().Permissions = static_cast<unsigned>(st.st_mode & 07777);
-  FileWriter().Sync = true;
-  const bool converted = ConvertUnit(name);
-  FileWriter().Permissions.reset();
-  ++FileCount;
-  if (!converted || !Exists(tempName)) {
-    // A unit with no text to deliver (nothing but NUL bytes) leaves its source as it is.
-    if (converted) NothingWritten(name);
-    fs::remove(tempName, ec);
-    return;
-  }
-  // Keep the owner where we may (running as root over other users' files).
-  (void)!::chown(tempName.c_str(), st.st_uid, st.st_gid);
-  fs::rename(tempName, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(tempName, ignored);
-    throw EngineError("TFileConverter.ProcessFile: could not rename " + tempName + " to " + name + ": " +
-                      ec.message());
-  }
 }
 
 void TFileConverter::ProcessDirectory(const std::string& name) {
@@ -343,7 +400,7 @@ void TFileConverter::GetDirNames(const std::string& directory, std::vector<std::
   ReportListingError(error);
 }
 
-void TFileConverter::PlanDirectory(const std::string& name, std::vector<std::string>& plan) {
+void TFileConverter::PlanDirectory(const std::string& name, std::vector<std::string>& plan, bool every) {
   std::error_code ec;
   if (!fs::is_directory(name, ec)) return;
   std::string bare = name;
@@ -357,13 +414,13 @@ void TFileConverter::PlanDirectory(const std::string& name, std::vector<std::str
   for (const std::string& f : files) {
     const std::string path = directory + f;
     if (file.FileIsExcluded(fs::path(path).stem().string())) continue;
-    if (!OnResult && file.BackupMode != cmSeperateOutput && IsReadOnly(path)) continue;
+    if (!every && !OnResult && file.BackupMode != cmSeperateOutput && IsReadOnly(path)) continue;
     plan.push_back(path);
   }
   if (file.SourceMode != fmDirectoryRecursive) return;
   std::vector<std::string> dirs;
   ListDirectory(directory, true, dirs, error);
-  for (const std::string& d : dirs) PlanDirectory(directory + d, plan);
+  for (const std::string& d : dirs) PlanDirectory(directory + d, plan, every);
 }
 
 std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers(const std::string& directory) {
@@ -374,20 +431,22 @@ std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers(const std::string&
   return std::make_unique<TUnitPrefetcher>(std::move(plan), Jobs, Settings);
 }
 
-bool TFileConverter::ConvertUnit(const std::string& name) {
+bool TFileConverter::ConvertUnit(const std::string& name, const std::optional<std::string>& source) {
+  std::optional<std::string> now = source;
   if (prefetcher_) {
     if (std::optional<TUnitResult> unit = prefetcher_->Take(name)) {
-      std::string now;
-      try {
-        now = TFileReader::ReadBytes(name);
-      } catch (const std::exception&) {
-        now.clear();
+      if (!now) {
+        try {
+          now = TFileReader::ReadBytes(name);
+        } catch (const std::exception&) {
+        }
       }
       // Otherwise an earlier step of this run has written the file (through a link, or as
       // another file's output): it is converted here from what it holds now.
-      if (!now.empty() && now == unit->Source) return ApplyUnit(*unit);
+      if (now && !now->empty() && *now == unit->Source) return ApplyUnit(*unit);
     }
   }
+  if (source) FileReader().SetSourceText(*source);
   return DoConvertUnit();
 }
 

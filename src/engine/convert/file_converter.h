@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,8 +25,11 @@ using TResultProc = std::function<void(const std::string& fileName, const std::s
 // Formats one file, the source files of a directory or of a directory tree, as the File
 // settings section says, and replaces or accompanies the source with the result.
 //
-// A source is never moved aside: the result goes to a new file beside it that is renamed
-// over it, so after a failed conversion the source still holds its text in every mode.
+// No original is ever lost. Every file is written as a new hidden file beside its place,
+// synced and renamed over it, so a killed run or a full disk leaves the old text or the
+// whole new one; a unit whose result equals its text is not written at all, and gets no
+// backup or output file; a backup or output never replaces a file this run wrote, nor a
+// source of the run, nor any .pas or .dpr file: such a unit is skipped and reported.
 // Directories are listed in name order, files before subdirectories.
 //
 // With Jobs above one, a directory run has its units converted ahead on that many worker
@@ -40,12 +47,22 @@ class TFileConverter : public TConverter {
   TOverwriteQuestionProc OnOverwriteQuestion;
   // When set, every result goes here and no file is created, changed or removed.
   TResultProc OnResult;
-  // Files of this run skipped because an output or backup file was kept.
+  // Files of this run left as they were: an output or backup file kept or clashing, a
+  // read-only source, an abort.
   int SkippedCount = 0;
+  // Files of this run written with a changed text, and files whose text was already the result.
+  int ChangedCount = 0;
+  int UnchangedCount = 0;
+  // When true, Convert keeps what earlier runs wrote and listed as sources, so that several
+  // runs make one (the command line's paths); otherwise each run starts afresh.
+  bool KeepRunMemory = false;
   // Worker threads for the units of a directory run; one converts everything here.
   int Jobs = 1;
 
   void Convert() override;
+  // Adds the sources the File section's SourceMode and Input name to the run's sources,
+  // which no backup or output may replace.
+  void RememberSources();
   void ProcessFile(const std::string& name);
   void ProcessDirectory(const std::string& name);
   void GetFileNames(const std::string& directory, std::vector<std::string>* list);
@@ -64,26 +81,37 @@ class TFileConverter : public TConverter {
   TFileWriter& FileWriter() { return static_cast<TFileWriter&>(*Writer); }
 
  private:
-  bool ConfirmRemoval(const std::string& name, const std::string& outputName);
+  bool ConfirmReplace(const std::string& name, const std::string& outputName);
   void ConvertToResult(const std::string& name);
-  void ConvertInPlace(const std::string& name, const std::string& backupName);
-  void ConvertToOutput(const std::string& name, const std::string& outputName);
+  // False, after reporting and counting it, when the unit is not to be converted.
+  bool OutputNameAllowed(const std::string& name, const std::string& outputName);
+  void WriteResult(const std::string& name, const std::string& outputName, const std::string& source,
+                   const std::string& result);
+  void Skip(const std::string& text);
+  void SyncOutputs();
+  using TFileId = std::pair<unsigned long long, unsigned long long>;
+  static std::optional<TFileId> IdOf(const std::string& name);
+  void RememberWritten(const std::string& name);
   void Announce(const std::string& text);
   void NothingWritten(const std::string& name);
   // DoConvertUnit, or the worker's result for the file while the file still holds the
   // text the worker converted.
-  bool ConvertUnit(const std::string& name);
+  bool ConvertUnit(const std::string& name, const std::optional<std::string>& source);
   bool ApplyUnit(TUnitResult& unit);
   void ShowContextMessage(const std::string& text);
   // The files a directory run will reach, in its order, found as ProcessDirectory finds
   // them but without a word to the log.
-  void PlanDirectory(const std::string& name, std::vector<std::string>& plan);
+  // With every, also the files the run will skip as read-only.
+  void PlanDirectory(const std::string& name, std::vector<std::string>& plan, bool every = false);
   std::unique_ptr<TUnitPrefetcher> StartWorkers(const std::string& directory);
   static void ListDirectory(const std::string& directory, bool directories, std::vector<std::string>& list,
                             std::string& error);
   void ReportListingError(const std::string& error);
 
   TUnitPrefetcher* prefetcher_ = nullptr;  // during a directory run with workers
+  std::set<TFileId> sources_;  // the run's sources
+  std::set<TFileId> written_;  // the backups and outputs the run wrote
+  std::map<unsigned long long, std::string> unsynced_;  // a folder of each file system with outputs not yet synced
 };
 
 }  // namespace plexor

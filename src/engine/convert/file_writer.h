@@ -25,6 +25,23 @@ class TFileWriter : public TCodeWriter {
   void Close() override;
   // Delivers a finished text (one Close made elsewhere) as Close would.
   void DeliverText(const std::string& text);
+
+  // Puts text in the file target so that target holds either what it held or all of text,
+  // whatever happens: a new hidden file beside it, written, synced (unless sync is false:
+  // the caller syncs the file system later) and renamed over it.
+  // With replace false an existing target is kept and reported. The new file gets
+  // permissions when given (else the process's defaults) and owner when given, where the
+  // system lets us. Raises EngineError naming target and the system's reason.
+  struct TOwner {
+    unsigned Uid;
+    unsigned Gid;
+  };
+  static void WriteReplacing(const std::string& target, const std::string& text,
+                             const std::optional<unsigned>& permissions, const std::optional<TOwner>& owner,
+                             bool replace, bool sync = true);
+  // A new name in the folder of target, hidden and without a source extension, so that no
+  // listing takes it for a unit.
+  static std::string TempNameBeside(const std::string& target);
   const char* ClassName() const override { return "TFileWriter"; }
 };
 

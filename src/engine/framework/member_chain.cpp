@@ -53,6 +53,7 @@ bool TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
     const auto kind = static_cast<TMemberKind>(m->memberKind_);
     if (!runs[i] || kind == mkPositionWriter) {
       gap->members.push_back(m);
+      gap->asBuffered.push_back(buffered);
       if (buffered) gap->buffered.push_back(buffered);
       if (runs[i]) gap->writers.push_back({m, &static_cast<TPositionWriter*>(m)->Positions});
       continue;
@@ -93,8 +94,9 @@ TokenPtr TMemberChain::FromSource() {
 }
 
 void TMemberChain::Pass(TGap& gap, TokenPtr& token) {
-  for (TTokenProcessor* m : gap.members) {
-    if (auto* b = dynamic_cast<TBufferedTokenProcessor*>(m)) {
+  for (std::size_t i = 0; i < gap.members.size(); ++i) {
+    TTokenProcessor* m = gap.members[i];
+    if (TBufferedTokenProcessor* b = gap.asBuffered[i]) {
       b->Finish(token);
     } else {
       m->ProcessToken(token);

@@ -102,6 +102,7 @@ class TMemberChain {
   // position writers that run.
   struct TGap {
     std::vector<TTokenProcessor*> members;          // in chain order
+    std::vector<TBufferedTokenProcessor*> asBuffered;  // members[i] as buffered, or null
     std::vector<TBufferedTokenProcessor*> buffered;  // those with a buffer
     std::vector<TWriter> writers;                    // in chain order
     TTokenProcessor* last = nullptr;                // the source of the member behind

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/framework/engine_error.h"
@@ -32,46 +33,75 @@ std::string TLog::FormatDateTime(std::time_t t) {
   return buffer;
 }
 
-void TLog::Fail(const std::string& what, int error) {
+void TLog::Failed(const std::string& message) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_.clear();
   IsOpen = false;
-  std::string reason = error ? std::strerror(error) : "unknown error";
-  if (error == ELOOP) reason = "it is a symbolic link";
-  throw std::runtime_error(what + " the log file " + fileName_ + ": " + reason);
+  if (!OnFailure) throw std::runtime_error(message);
+  failed_ = true;
+  OnFailure(message + "; the run goes on without a log");
 }
 
+void TLog::Fail(const std::string& what, int error) {
+  std::string reason = error ? std::strerror(error) : "unknown error";
+  if (error == ELOOP) reason = "it is a symbolic link";
+  Failed(what + " the log file " + fileName_ + ": " + reason);
+}
+
+namespace {
+
+// The user's log folder, made when missing with mode 0700; a folder of that name that
+// belongs to another user, or is a link, is refused.
+std::string EnsureOwnFolder(const std::string& dir) {
+  std::error_code ec;
+  const std::filesystem::path path(dir);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+  if (st.st_uid != ::getuid()) return "it belongs to another user";
+  return "";
+}
+
+}  // namespace
+
 void TLog::OpenLog() {
-  if (IsOpen) return;
+  if (IsOpen || failed_) return;
   Assert(Settings != nullptr, "Assertion failure in KivLog: the log has no settings");
   fileName_ = Settings->Log().LogFileName();
+  const std::string own = TSetLog::UserLogDirectory();
+  if (Settings->Log().LogDirectory() == own + "/") {
+    const std::string problem = EnsureOwnFolder(own);
+    if (!problem.empty()) return Failed("Cannot open the log file " + fileName_ + ": the folder " + own + ": " + problem);
+  }
   // Not through a link planted in the temporary directory, and without waiting for a
   // reader when the name is a pipe.
   const int fd =
       ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) Fail("Cannot open", errno);
+  if (fd < 0) return Fail("Cannot open", errno);
   fd_ = fd;
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) Fail("Cannot open", errno);
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    throw std::runtime_error("Cannot open the log file " + fileName_ + ": it is not a regular file");
-  }
+  if (::fstat(fd_, &st) != 0) return Fail("Cannot open", errno);
+  if (!S_ISREG(st.st_mode)) return Failed("Cannot open the log file " + fileName_ + ": it is not a regular file");
   const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("Cannot open", errno);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail("Cannot open", errno);
   IsOpen = true;
   WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), true);
 }
 
 void TLog::CloseLog() {
-  if (!IsOpen) return;
-  FlushPending();
-  IsOpen = false;
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Fail("Cannot write to", errno);
+  if (IsOpen) {
+    FlushPending();
+    if (IsOpen) {  // else the flush failed and was reported
+      IsOpen = false;
+      const int fd = fd_;
+      fd_ = -1;
+      if (::close(fd) != 0) Fail("Cannot write to", errno);
+    }
+  }
+  failed_ = false;
 }
 
 void TLog::FlushPending() {
@@ -80,7 +110,7 @@ void TLog::FlushPending() {
     const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("Cannot write to", errno);
+      return Fail("Cannot write to", errno);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -94,6 +124,7 @@ void TLog::WriteLine(const std::string& text, bool flush) {
     return;
   }
   OpenLog();
+  if (!IsOpen) return;
   pending_ += text;
   pending_ += '\n';
   if (flush) FlushPending();

@@ -21,10 +21,15 @@ class TLog {
   // a worker's unit lines, replayed later into the run's one log.
   std::function<void(const std::string& line)> LineSink;
 
+  // When set, a log that cannot be opened or written is reported here once and the run goes
+  // on without it; otherwise that raises std::runtime_error.
+  std::function<void(const std::string& message)> OnFailure;
+
   void SetSettings(TSettings* settings) { Settings = settings; }
   // Creates or truncates the file; raises std::runtime_error when it cannot be written.
-  // The file is never opened through a symbolic link and must be a regular file, since
-  // its usual place is the shared temporary directory.
+  // The file is never opened through a symbolic link and must be a regular file. The
+  // user's own log folder is made when missing, readable by its owner only. Lines call it
+  // themselves: a run that writes no line opens no file.
   void OpenLog();
   void CloseLog();
   void LogError(const std::string& text);
@@ -41,8 +46,10 @@ class TLog {
  private:
   void WriteLine(const std::string& text, bool flush);
   void FlushPending();
-  [[noreturn]] void Fail(const std::string& what, int error);
+  void Fail(const std::string& what, int error);
+  void Failed(const std::string& message);
   int fd_ = -1;
+  bool failed_ = false;  // reported through OnFailure; no more lines until CloseLog
   std::string pending_;  // written lines not yet flushed
   std::string fileName_;
 };

@@ -705,9 +705,15 @@ void TRegistryStore::Save() {
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
-  // A settings file the user cannot write stays as it is, as any read-only file would.
-  if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0)
-    throw std::runtime_error("Cannot write the settings file " + fileName_ + ": " + ErrnoText());
+  // A settings file the user cannot write stays as it is, as any read-only file would; so does
+  // one without any write permission, even for root, who could write it but was told not to.
+  struct stat current {};
+  if (::stat(target.c_str(), &current) == 0) {
+    if ((current.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+      throw std::runtime_error("Cannot write the settings file " + fileName_ + ": it is read-only");
+    if (::access(target.c_str(), W_OK) != 0)
+      throw std::runtime_error("Cannot write the settings file " + fileName_ + ": " + ErrnoText());
+  }
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   fs::create_directories(dir, ec);

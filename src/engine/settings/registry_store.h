@@ -33,7 +33,9 @@ class TRegistryStore {
   bool Load();
   // Parses registry-export text as Load does with a file's bytes.
   bool LoadFromText(std::string_view bytes);
-  // Writes the file atomically (temporary file, then rename). Throws std::runtime_error on failure.
+  // Writes the file atomically (temporary file, then rename). Throws std::runtime_error on
+  // failure, and for a file without write permission (even for root); the old file is then
+  // left as it was.
   void Save();
   const std::string& LastError() const { return lastError_; }
 

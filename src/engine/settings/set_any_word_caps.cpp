@@ -1,5 +1,7 @@
 #include "engine/settings/set_any_word_caps.h"
 
+#include "engine/settings/settings_keys.h"
+
 #include "engine/tokens/token.h"
 
 namespace plexor {
@@ -26,14 +28,12 @@ const TStringList& TSetAnyWordCaps::BuiltInWords() {
 }
 
 void TSetAnyWordCaps::Read() {
-  Enabled = ReadItem("Enabled", true);
-  if (!ReadItem("Words", Words)) Words = BuiltInWords();
+  ReadSectionKeys(*this, BadValues);
   StringListSort(Words);
 }
 
 void TSetAnyWordCaps::Write() {
-  WriteItem("Enabled", Enabled);
-  WriteItem("Words", Words);
+  WriteSectionKeys(*this);
 }
 
 std::string TSetAnyWordCaps::FixWord(const std::string& word) const {

@@ -64,6 +64,13 @@ void TSetBase::Check() const {
   Assert(store_ != nullptr && !section_.empty(), "Assertion failure in KivSetBase: the settings section has no store or no name");
 }
 
+std::optional<std::string> TSetBase::ReadText(const std::string& key) {
+  Check();
+  return store_->ReadString(section_, key);
+}
+
+std::string TSetBase::StoreFileName() const { return store_ ? store_->FileName() : std::string(); }
+
 bool TSetBase::ReadItem(const std::string& key, bool def) {
   Check();
   auto text = store_->ReadString(section_, key);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/settings/settings_types.h"
 
@@ -19,6 +20,13 @@ class TSetBase {
   void SetStore(TRegistryStore* store) { store_ = store; }
   void SetSection(const std::string& name) { section_ = name; }
   const std::string& Section() const { return section_; }
+
+  // The stored text of the key; nullopt when it is not stored.
+  std::optional<std::string> ReadText(const std::string& key);
+  // The file the section is stored in; empty for a store in memory.
+  std::string StoreFileName() const;
+  // Receives the messages about stored values that do not fit their key (not owned).
+  std::vector<std::string>* BadValues = nullptr;
 
   bool ReadItem(const std::string& key, bool def);
   int ReadItem(const std::string& key, int def);

@@ -1,15 +1,15 @@
 #include "engine/settings/set_clarify.h"
 
+#include "engine/settings/settings_keys.h"
+
 namespace plexor {
 
 void TSetClarify::Read() {
-  OnceOffs = ReadItem("OnceOffs", false);
-  Warnings = ReadItem("Warnings", true);
+  ReadSectionKeys(*this, BadValues);
 }
 
 void TSetClarify::Write() {
-  WriteItem("OnceOffs", OnceOffs);
-  WriteItem("Warnings", Warnings);
+  WriteSectionKeys(*this);
 }
 
 }  // namespace plexor

@@ -1,27 +1,17 @@
 #include "engine/settings/set_file.h"
 
+#include "engine/settings/settings_keys.h"
+
 #include <stdexcept>
 
 namespace plexor {
 
 void TSetFile::Read() {
-  BackupMode = ReadEnum("BackupMode", cmSeperateOutput, 3);
-  SourceMode = ReadEnum("SourceMode", fmSingleFile, 3);
-  Input = ReadItem("Input", "");
-  BackupExt = ReadItem("BackupExt", "bak");
-  OutputExt = ReadItem("OutputExt", "out");
-  ReadItem("ExclusionsFiles", ExclusionsFiles);
-  ReadItem("ExclusionsDirs", ExclusionsDirs);
+  ReadSectionKeys(*this, BadValues);
 }
 
 void TSetFile::Write() {
-  WriteEnum("BackupMode", BackupMode);
-  WriteEnum("SourceMode", SourceMode);
-  WriteItem("Input", Input);
-  WriteItem("BackupExt", BackupExt);
-  WriteItem("OutputExt", OutputExt);
-  WriteItem("ExclusionsFiles", ExclusionsFiles);
-  WriteItem("ExclusionsDirs", ExclusionsDirs);
+  WriteSectionKeys(*this);
 }
 
 std::string TSetFile::GetOutputFileName(const std::string& fileName) const {

@@ -1,35 +1,17 @@
 #include "engine/settings/set_indent.h"
 
+#include "engine/settings/settings_keys.h"
+
 #include <climits>
 
 namespace plexor {
 
 void TSetIndent::Read() {
-  IndentationSpaces = ReadItem("IndentationSpaces", 2);
-  FirstLevelIndent = ReadItem("FirstLevelIndent", 2);
-  HasFirstLevelIndent = ReadItem("HasFirstLevelIndent", false);
-  IndentGlobals = ReadItem("IndentGlobals", true);
-  IndentClasses = ReadItem("IndentClasses", true);
-  IndentProcedures = ReadItem("IndentProcedures", true);
-  IndentBeginEnd = ReadItem("IndentBeginEnd", false);
-  IndentbeginEndSpaces = ReadItem("IndentbeginEndSpaces", 1);
-  KeepCommentsWithCodeInProcs = ReadItem("KeepCommentsWithCodeInProcs", true);
-  KeepCommentsWithCodeInGlobals = ReadItem("KeepCommentsWithCodeInGlobals", true);
-  KeepCommentsWithCodeInClassDef = ReadItem("KeepCommentsWithCodeInClassDef", true);
+  ReadSectionKeys(*this, BadValues);
 }
 
 void TSetIndent::Write() {
-  WriteItem("IndentationSpaces", IndentationSpaces);
-  WriteItem("FirstLevelIndent", FirstLevelIndent);
-  WriteItem("HasFirstLevelIndent", HasFirstLevelIndent);
-  WriteItem("IndentGlobals", IndentGlobals);
-  WriteItem("IndentClasses", IndentClasses);
-  WriteItem("IndentProcedures", IndentProcedures);
-  WriteItem("IndentBeginEnd", IndentBeginEnd);
-  WriteItem("IndentbeginEndSpaces", IndentbeginEndSpaces);
-  WriteItem("KeepCommentsWithCodeInProcs", KeepCommentsWithCodeInProcs);
-  WriteItem("KeepCommentsWithCodeInGlobals", KeepCommentsWithCodeInGlobals);
-  WriteItem("KeepCommentsWithCodeInClassDef", KeepCommentsWithCodeInClassDef);
+  WriteSectionKeys(*this);
 }
 
 int TSetIndent::SpacesForIndentLevel(int level) const {

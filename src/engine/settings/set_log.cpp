@@ -1,5 +1,11 @@
 #include "engine/settings/set_log.h"
 
+#include "engine/settings/settings_keys.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -8,37 +14,42 @@ namespace plexor {
 namespace fs = std::filesystem;
 
 void TSetLog::Read() {
-  LogLevel = ReadEnum("LogLevel", eLogFiles, 3);
-  LogPlace = ReadEnum("LogPlace", eLogTempDir, 3);
-  SpecifiedDirectory = ReadItem("SpecifiedDirectory", "c:\\");
-  ViewLogAfterRun = ReadItem("ViewLogAfterRun", false);
-  LOG_TIME = ReadItem("LOG_TIME", false);
+  ReadSectionKeys(*this, BadValues);
 }
 
 void TSetLog::Write() {
-  WriteEnum("LogLevel", LogLevel);
-  WriteEnum("LogPlace", LogPlace);
-  WriteItem("SpecifiedDirectory", SpecifiedDirectory);
-  WriteItem("ViewLogAfterRun", ViewLogAfterRun);
-  WriteItem("LOG_TIME", LOG_TIME);
+  WriteSectionKeys(*this);
 }
 
 namespace {
 
-std::string TempDirectory() {
-  std::error_code ec;
-  fs::path p = fs::temp_directory_path(ec);
-  return ec ? std::string("/tmp") : p.string();
+std::string HomeDirectory() {
+  if (const char* h = std::getenv("HOME"); h && h[0] == '/') return h;
+  struct passwd pw {};
+  struct passwd* result = nullptr;
+  char buffer[4096];
+  if (getpwuid_r(getuid(), &pw, buffer, sizeof buffer, &result) == 0 && result && result->pw_dir &&
+      result->pw_dir[0] == '/')
+    return result->pw_dir;
+  return "";
 }
 
 std::string ExecutableDirectory() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || exe.parent_path().empty()) return TempDirectory();
+  if (ec || exe.parent_path().empty()) return TSetLog::UserLogDirectory();
   return exe.parent_path().string();
 }
 
 }  // namespace
+
+std::string TSetLog::UserLogDirectory() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
+    return std::string(state) + "/VeskPlexor";
+  const std::string home = HomeDirectory();
+  if (!home.empty()) return home + "/.local/state/VeskPlexor";
+  return "/tmp/VeskPlexor-" + std::to_string(getuid());
+}
 
 std::string TSetLog::LogDirectory() const {
   std::string dir;
@@ -47,11 +58,12 @@ std::string TSetLog::LogDirectory() const {
       dir = ExecutableDirectory();
       break;
     case eLogSpecifiedDir:
-      dir = SpecifiedDirectory;
+      // The old default "c:\\" names no folder here.
+      dir = SpecifiedDirectory.empty() || SpecifiedDirectory == "c:\\" ? UserLogDirectory() : SpecifiedDirectory;
       break;
     case eLogTempDir:
     default:
-      dir = TempDirectory();
+      dir = UserLogDirectory();
       break;
   }
   if (dir.empty() || dir.back() != '/') dir += '/';

@@ -16,7 +16,7 @@ class TSetLog : public TSetBase {
 
   TLogLevel LogLevel = eLogFiles;
   TLogPlace LogPlace = eLogTempDir;
-  std::string SpecifiedDirectory = "c:\\";
+  std::string SpecifiedDirectory;  // empty: the user's log folder
   bool ViewLogAfterRun = false;
   bool LOG_TIME = false;
 
@@ -27,6 +27,9 @@ class TSetLog : public TSetBase {
 
   void Read() override;
   void Write() override;
+  // The user's own log folder: $XDG_STATE_HOME/VeskPlexor, else ~/.local/state/VeskPlexor,
+  // else /tmp/VeskPlexor-UID. Never a name that all users share.
+  static std::string UserLogDirectory();
   // The log's directory, ending in '/'.
   std::string LogDirectory() const;
   std::string LogFileName() const;

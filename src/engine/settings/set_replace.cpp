@@ -1,5 +1,7 @@
 #include "engine/settings/set_replace.h"
 
+#include "engine/settings/settings_keys.h"
+
 namespace plexor {
 
 namespace {
@@ -15,14 +17,12 @@ std::string TrimControls(const std::string& s) {
 }  // namespace
 
 void TSetReplace::Read() {
-  Enabled = ReadItem("Enabled", false);
-  ReadItem("Words", Words);
+  ReadSectionKeys(*this, BadValues);
   SplitWords();
 }
 
 void TSetReplace::Write() {
-  WriteItem("Enabled", Enabled);
-  WriteItem("Words", Words);
+  WriteSectionKeys(*this);
   SplitWords();
 }
 

@@ -1,9 +1,11 @@
 #include "engine/settings/set_ui.h"
 
+#include "engine/settings/settings_keys.h"
+
 namespace plexor {
 
-void TSetUi::Read() { LastSettingsPage = ReadItem("LastSettingsPage", ""); }
+void TSetUi::Read() { ReadSectionKeys(*this, BadValues); }
 
-void TSetUi::Write() { WriteItem("LastSettingsPage", LastSettingsPage); }
+void TSetUi::Write() { WriteSectionKeys(*this); }
 
 }  // namespace plexor

@@ -1,29 +1,15 @@
 #include "engine/settings/set_uses.h"
 
+#include "engine/settings/settings_keys.h"
+
 namespace plexor {
 
 void TSetUses::Read() {
-  RemoveEnabled = ReadItem("RemoveEnabled", false);
-  InsertInterfaceEnabled = ReadItem("InsertInterfaceEnabled", false);
-  InsertImplementationEnabled = ReadItem("InsertImplementationEnabled", false);
-  FindReplaceEnabled = ReadItem("FindReplaceEnabled", false);
-  ReadItem("Remove", Remove);
-  ReadItem("InsertInterface", InsertInterface);
-  ReadItem("InsertImplementation", InsertImplementation);
-  ReadItem("Find", Find);
-  ReadItem("Replace", Replace);
+  ReadSectionKeys(*this, BadValues);
 }
 
 void TSetUses::Write() {
-  WriteItem("RemoveEnabled", RemoveEnabled);
-  WriteItem("InsertInterfaceEnabled", InsertInterfaceEnabled);
-  WriteItem("InsertImplementationEnabled", InsertImplementationEnabled);
-  WriteItem("FindReplaceEnabled", FindReplaceEnabled);
-  WriteItem("Remove", Remove);
-  WriteItem("InsertInterface", InsertInterface);
-  WriteItem("InsertImplementation", InsertImplementation);
-  WriteItem("Find", Find);
-  WriteItem("Replace", Replace);
+  WriteSectionKeys(*this);
 }
 
 std::string TSetUses::GetReplace() const {

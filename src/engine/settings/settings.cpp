@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/settings/settings_keys.h"
+
 namespace plexor {
 
 TSettings::TSettings() : TSettings(DefaultFileName()) {}
@@ -42,7 +44,10 @@ std::string TSettings::DefaultFileName() {
 void TSettings::Init() {
   sections_ = {&log_,  &file_,        &obfuscate_, &clarify_, &indent_,  &spaces_, &returns_,
                &caps_, &anyWordCaps_, &align_,     &replace_, &uses_,    &ui_};
-  for (TSetBase* s : sections_) s->SetStore(store_.get());
+  for (TSetBase* s : sections_) {
+    s->SetStore(store_.get());
+    s->BadValues = &badValues_;
+  }
   if (!store_->Load()) {
     loadError_ = store_->LastError();
     WriteOnDestroy = false;
@@ -69,6 +74,7 @@ void TSettings::ReadDefaults() {
 }
 
 void TSettings::Read() {
+  badValues_.clear();
   for (TSetBase* s : sections_) s->Read();
 }
 
@@ -76,6 +82,39 @@ void TSettings::Write() {
   for (TSetBase* s : sections_) s->Write();
   if (loadError_.empty()) store_->Save();
 }
+
+namespace {
+
+// After each enumeration's value line, a comment line with the value's name, so that a
+// dumped file reads without the ordinals by heart. Readers skip comment lines.
+std::string WithEnumerationNames(const std::string& text) {
+  const std::string root = std::string(TRegistryStore::RootPath) + "\\";
+  std::string out, section;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string line = text.substr(from, end - from);
+    from = end;
+    out += line;
+    if (line.rfind("[" + root, 0) == 0) {
+      section = line.substr(root.size() + 1);
+      section = section.substr(0, section.find(']'));
+      continue;
+    }
+    if (line.empty() || line[0] != '"') continue;
+    const std::size_t close = line.find("\"=\"", 1);
+    if (close == std::string::npos) continue;
+    const TKeyInfo* info = FindKeyInfo(section, line.substr(1, close - 1));
+    if (!info || info->Kind != TKeyKind::Enumeration) continue;
+    const auto ordinal = TSetBase::TextToInteger(line.substr(close + 3, line.find('"', close + 3) - close - 3));
+    if (ordinal && *ordinal >= 0 && static_cast<std::size_t>(*ordinal) < info->ValueNames.size())
+      out += "; " + info->ValueNames[static_cast<std::size_t>(*ordinal)] + "\n";
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string TSettings::ExportText() {
   TRegistryStore fresh;
@@ -89,7 +128,7 @@ std::string TSettings::ExportText() {
     }
     s->SetStore(store_.get());
   }
-  return fresh.ExportText();
+  return WithEnumerationNames(fresh.ExportText());
 }
 
 }  // namespace plexor

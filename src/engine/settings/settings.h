@@ -64,9 +64,19 @@ class TSettings {
   // Destruction stores nothing when false.
   bool WriteOnDestroy = true;
 
+  // What the last Read found stored that did not fit its key, one message a value naming
+  // the file and the key; those keys hold their defaults, and the file is left as it is.
+  const std::vector<std::string>& BadValues() const { return badValues_; }
+
+  // For this run only, never stored: the most tokens the writer takes from one unit, and
+  // the option that raises it, named in the message when a unit has more.
+  int MaxTokens = 100000;
+  std::string MaxTokensOption;
+
   // The sections in read and write order.
   const std::vector<TSetBase*>& Sections() const { return sections_; }
-  // The settings in effect, every key of every section, as a settings file's text.
+  // The settings in effect, every key of every section, as a settings file's text; each
+  // enumeration's value is followed by a comment line with its name.
   std::string ExportText();
 
  private:
@@ -74,6 +84,7 @@ class TSettings {
   void ReadDefaults();
   std::unique_ptr<TRegistryStore> store_;
   std::string loadError_;
+  std::vector<std::string> badValues_;
   std::vector<TSetBase*> sections_;
   TSetLog log_;
   TSetObfuscate obfuscate_;

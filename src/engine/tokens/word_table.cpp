@@ -1,10 +1,9 @@
 #include "engine/tokens/word_table.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/tokens/token.h"
 
@@ -18,40 +17,76 @@ const TRReservedWordMap WordTable[WordTableCount] = {
 
 namespace {
 
-// Lower-case texts of the table mapped to their entry; lookups build no string.
-struct WordIndex {
-  std::vector<std::string> lowerTexts;
-  std::unordered_map<std::string_view, int> byLowerText;
-  std::size_t longest = 0;
-  WordIndex() {
-    lowerTexts.reserve(WordTableCount);
-    for (int i = 0; i < WordTableCount; ++i) {
-      lowerTexts.push_back(AsciiLowerCase(WordTable[i].Text));
-      longest = std::max(longest, lowerTexts.back().size());
-    }
-    // First match in table order wins, so keep the first entry of any text.
-    for (int i = 0; i < WordTableCount; ++i) byLowerText.emplace(lowerTexts[i], i);
-  }
+// The lower-case texts of the table in an open-addressing hash table built by the compiler:
+// every word of every unit is looked up, and the table costs nothing at start.
+constexpr const char* kTexts[WordTableCount] = {
+#define PLEXOR_WORD(text, type, word) text,
+#include "engine/tokens/word_list.inc"
+#undef PLEXOR_WORD
 };
 
-const WordIndex& Index() {
-  static const WordIndex index;
+constexpr std::size_t kLongest = 16;
+constexpr std::size_t kSlots = 512;  // a power of two, over three times the entries
+
+constexpr char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+constexpr std::uint32_t HashStep(std::uint32_t h, char c) {
+  return (h ^ static_cast<unsigned char>(c)) * 16777619u;  // FNV-1a
+}
+
+struct TWordIndex {
+  char lower[WordTableCount][kLongest] = {};
+  unsigned char length[WordTableCount] = {};
+  std::int16_t slot[kSlots] = {};  // table entry + 1; 0 for an empty slot
+};
+
+constexpr TWordIndex BuildIndex() {
+  TWordIndex index;
+  for (int i = 0; i < WordTableCount; ++i) {
+    std::uint32_t h = 2166136261u;
+    std::size_t n = 0;
+    for (const char* c = kTexts[i]; *c; ++c, ++n) {
+      if (n >= kLongest) throw "a word of the table is longer than kLongest";
+      index.lower[i][n] = Lower(*c);
+      h = HashStep(h, index.lower[i][n]);
+    }
+    index.length[i] = static_cast<unsigned char>(n);
+    // First match in table order wins: a text already there keeps its entry.
+    for (std::size_t s = h & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
+      const int e = index.slot[s] - 1;
+      if (e < 0) {
+        index.slot[s] = static_cast<std::int16_t>(i + 1);
+        break;
+      }
+      if (std::string_view(index.lower[e], index.length[e]) == std::string_view(index.lower[i], n)) break;
+    }
+  }
   return index;
 }
+
+constexpr TWordIndex kIndex = BuildIndex();
 
 }  // namespace
 
 void TypeOfWord(std::string_view text, TTokenType& tokenType, TWord& word) {
   tokenType = ttWord;
   word = wUnknown;
-  const WordIndex& index = Index();
-  if (text.empty() || text.size() > index.longest) return;
-  char buf[32];
-  for (std::size_t i = 0; i < text.size(); ++i) buf[i] = AsciiLower(text[i]);
-  auto it = index.byLowerText.find(std::string_view(buf, text.size()));
-  if (it == index.byLowerText.end()) return;
-  tokenType = WordTable[it->second].WordType;
-  word = WordTable[it->second].Word;
+  if (text.empty() || text.size() > kLongest) return;
+  char buf[kLongest];
+  std::uint32_t h = 2166136261u;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    buf[i] = Lower(text[i]);
+    h = HashStep(h, buf[i]);
+  }
+  for (std::size_t s = h & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
+    const int e = kIndex.slot[s] - 1;
+    if (e < 0) return;
+    if (kIndex.length[e] == text.size() && std::memcmp(kIndex.lower[e], buf, text.size()) == 0) {
+      tokenType = WordTable[e].WordType;
+      word = WordTable[e].Word;
+      return;
+    }
+  }
 }
 
 const char* WordName(TWord w) {

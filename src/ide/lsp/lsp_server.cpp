@@ -9,6 +9,7 @@
 #include "ide/kiv_ide_main.h"
 #include "ide/kiv_ide_register.h"
 #include "ide/lsp/file_uri.h"
+#include "ide/lsp/text_diff.h"
 #include "ide/lsp/text_positions.h"
 
 namespace plexor::lsp {
@@ -31,8 +32,28 @@ bool Flag(const json& j, std::initializer_list<const char*> path) {
 
 json ToJson(TTextPosition p) { return {{"line", p.Line}, {"character", p.Character}}; }
 
-json WholeTextEdit(const TLspEdit& edit) {
-  return {{"range", {{"start", ToJson({0, 0})}, {"end", ToJson(EndPosition(edit.OldText))}}}, {"newText", edit.NewText}};
+json ToJson(const TLineEdit& edit) {
+  return {{"range", {{"start", ToJson(edit.Start)}, {"end", ToJson(edit.End)}}}, {"newText", edit.NewText}};
+}
+
+// The line runs that changed, so that the editor's cursor and marks stay on their code.
+json TextEdits(const TLspEdit& edit) {
+  json edits = json::array();
+  for (const TLineEdit& e : LineDiff(edit.OldText, edit.NewText)) edits.push_back(ToJson(e));
+  return edits;
+}
+
+// The errors of the last run: units that could not be converted.
+std::vector<std::string> RunErrors() {
+  TKivIdeMain* main = KivIdeRegister::MainObject();
+  if (main == nullptr || !main->EditorConverter) return {};
+  return main->EditorConverter->Errors;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 }  // namespace
@@ -216,7 +237,18 @@ json TLspServer::HandleRequest(const std::string& method, const json& params) {
   if (!initialized_) throw TLspError{ServerNotInitialized, "The server is not initialized"};
   if (shutdown_) throw TLspError{InvalidRequest, "The server is shutting down"};
   if (method == "shutdown") return Shutdown();
-  if (method == "textDocument/formatting") return Formatting(params);
+  if (method == "textDocument/formatting") return Formatting(params, nullptr);
+  if (method == "textDocument/rangeFormatting") {
+    if (!params.is_object() || !params.contains("range")) throw TLspError{InvalidParams, "Invalid params: no range"};
+    const json& range = params["range"];
+    const TTextPosition start{range.at("start").at("line").get<int>(), range.at("start").at("character").get<int>()};
+    const TTextPosition end{range.at("end").at("line").get<int>(), range.at("end").at("character").get<int>()};
+    // A range that ends at the start of a line leaves that line out.
+    int last = end.Line;
+    if (end.Character == 0 && end.Line > start.Line) --last;
+    const std::pair<int, int> lines{std::min(start.Line, last), std::max(start.Line, last)};
+    return Formatting(params, &lines);
+  }
   if (method == "workspace/executeCommand") return ExecuteCommand(params);
   throw TLspError{MethodNotFound, "Unknown method: " + method};
 }
@@ -331,7 +363,10 @@ json TLspServer::ServerCapabilities() {
   json commands = json::array();
   for (IMenuItem* entry : host_.PluginEntries()) {
     commands.push_back(CommandName(entry->Caption()));
-    if (entry->Caption() == KivIdeRegister::CurrentFileCaption) caps["documentFormattingProvider"] = true;
+    if (entry->Caption() == KivIdeRegister::CurrentFileCaption) {
+      caps["documentFormattingProvider"] = true;
+      caps["documentRangeFormattingProvider"] = true;
+    }
   }
   if (!commands.empty()) caps["executeCommandProvider"] = {{"commands", commands}};
   return caps;
@@ -380,7 +415,7 @@ std::string DocumentUri(const json& params) {
 
 }  // namespace
 
-json TLspServer::Formatting(const json& params) {
+json TLspServer::Formatting(const json& params, const std::pair<int, int>* lines) {
   std::string uri;
   try {
     uri = DocumentUri(params);
@@ -391,8 +426,18 @@ json TLspServer::Formatting(const json& params) {
   json result = json::array();
   IMenuItem* entry = EntryForCommand(CommandName(KivIdeRegister::CurrentFileCaption));
   if (entry == nullptr) return result;
-  for (const TLspEdit& edit : RunEntry(entry, &uri, true))
-    if (edit.Uri == uri) result.push_back(WholeTextEdit(edit));
+  const std::vector<TLspEdit> edits = RunEntry(entry, &uri, true);
+  // A unit that could not be converted is a failed request, never an empty answer.
+  if (const std::vector<std::string> errors = RunErrors(); !errors.empty())
+    throw TLspError{RequestFailed, Joined(errors)};
+  for (const TLspEdit& edit : edits) {
+    if (edit.Uri != uri) continue;
+    for (const TLineEdit& e : LineDiff(edit.OldText, edit.NewText)) {
+      // Range formatting: the whole unit is converted, the changes to other lines are left out.
+      if (lines && (e.FirstLine < lines->first || std::max(e.FirstLine, e.EndLine - 1) > lines->second)) continue;
+      result.push_back(ToJson(e));
+    }
+  }
   return result;
 }
 
@@ -419,6 +464,8 @@ json TLspServer::ExecuteCommand(const json& params) {
   }
   if (top && host_.Document(*top) == nullptr) throw TLspError{InvalidParams, "Unknown document: " + *top};
   ApplyEdits(RunEntry(entry, top ? &*top : nullptr, false));
+  if (const std::vector<std::string> errors = RunErrors(); !errors.empty())
+    Notify("window/showMessage", {{"type", 1}, {"message", TKivIdeMain::MessagePrefix + Joined(errors)}});
   return nullptr;
 }
 
@@ -428,11 +475,11 @@ void TLspServer::ApplyEdits(const std::vector<TLspEdit>& edits) {
   if (clientDocumentChanges_) {
     json changes = json::array();
     for (const TLspEdit& e : edits)
-      changes.push_back({{"textDocument", {{"uri", e.Uri}, {"version", e.Version}}}, {"edits", {WholeTextEdit(e)}}});
+      changes.push_back({{"textDocument", {{"uri", e.Uri}, {"version", e.Version}}}, {"edits", TextEdits(e)}});
     edit["documentChanges"] = changes;
   } else {
     json changes = json::object();
-    for (const TLspEdit& e : edits) changes[e.Uri] = json::array({WholeTextEdit(e)});
+    for (const TLspEdit& e : edits) changes[e.Uri] = TextEdits(e);
     edit["changes"] = changes;
   }
   Request("workspace/applyEdit", {{"label", "Vesk Plexor"}, {"edit", edit}}, [this](const json& answer) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -82,7 +83,9 @@ class TLspServer {
 
   json Initialize(const json& params);
   json Shutdown();
-  json Formatting(const json& params);
+  // The edits of formatting the document; with lines, only those within that first and
+  // last line.
+  json Formatting(const json& params, const std::pair<int, int>* lines);
   json ExecuteCommand(const json& params);
   void DidOpen(const json& params);
   void DidChange(const json& params);

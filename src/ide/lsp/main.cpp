@@ -16,7 +16,7 @@ const char* const Usage =
     "Usage: plexor-lsp [--stdio] [--settings-program PROGRAM]\n"
     "\n"
     "A language server on standard input and output that formats Delphi Object Pascal:\n"
-    "document formatting, and the commands plexor.currentSourceFile, plexor.allFilesInProject,\n"
+    "document and range formatting, and the commands plexor.currentSourceFile, plexor.allFilesInProject,\n"
     "plexor.allOpenFiles and plexor.settings. Settings are the user's settings store.\n"
     "\n"
     "  --settings-program PROGRAM  the program that shows the settings dialog, started as\n"

@@ -2,8 +2,11 @@
 // and a form that creates every registered control by class name.
 #include <QFile>
 #include <QPluginLoader>
-#include <QUiLoader>
+#include <QRegularExpression>
 #include <QtTest>
+#ifdef VK_HAVE_UITOOLS
+#include <QUiLoader>
+#endif
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -20,8 +23,10 @@ QStringList ExpectedClasses() {
   return classes;
 }
 
+// As Designer finds it: the designer/ folder of a folder on QT_PLUGIN_PATH.
 QString PluginFile() {
   const QDir dir(QStringLiteral(VK_PLUGIN_DIR));
+  if (dir.dirName() != QLatin1String("designer")) return QString();
   const QStringList files = dir.entryList({"*.so"}, QDir::Files);
   return files.isEmpty() ? QString() : dir.filePath(files.first());
 }
@@ -38,6 +43,7 @@ class DesignerPluginTest : public QObject {
     auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
     QVERIFY(collection);
     QStringList shown;
+    QList<QImage> faces;
     for (QDesignerCustomWidgetInterface* widget : collection->customWidgets()) {
       QCOMPARE(widget->group(), QString("Vesk"));
       QVERIFY(!widget->isContainer());
@@ -47,10 +53,20 @@ class DesignerPluginTest : public QObject {
       const QString display = widget->name().mid(8);
       QVERIFY(widget->domXml().contains(QStringLiteral("displayname=\"%1\"").arg(display)));
       shown << display;
+      // A face of its own, and a usable size when dropped on a form.
+      QVERIFY2(!widget->icon().isNull(), qPrintable(display));
+      const QImage face = widget->icon().pixmap(22, 22).toImage();
+      QVERIFY2(!faces.contains(face), qPrintable(display + " has the icon of another control"));
+      faces << face;
+      const QRegularExpressionMatch size =
+          QRegularExpression("<width>(\\d+)</width><height>(\\d+)</height>").match(widget->domXml());
+      QVERIFY2(size.hasMatch(), qPrintable(widget->domXml()));
+      QVERIFY2(size.captured(1).toInt() >= 80 && size.captured(2).toInt() >= 22, qPrintable(widget->domXml()));
     }
     QCOMPARE(shown, ExpectedClasses());
   }
 
+#ifdef VK_HAVE_UITOOLS
   void formCreatesEveryControl() {
     QUiLoader loader;
     loader.clearPluginPaths();
@@ -79,6 +95,7 @@ class DesignerPluginTest : public QObject {
       QCOMPARE(widget->findChild<QObject*>("vkMarkupLabel")->property("Text").toString(), QString("<b>Vesk</b>"));
     }
   }
+#endif
 };
 
 QTEST_MAIN(DesignerPluginTest)

@@ -4,10 +4,13 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/corpus_files.h"
@@ -21,6 +24,60 @@ const char* const CorpusRoot = "/usr/share/fpcsrc/3.2.2";
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
 std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
+
+const std::string kNestingProblem = "nesting at the end: ";
+
+// Sources whose nesting the token context does not bring back to zero at their end, today:
+// include fragments that end on a heading without a body (rtl/inc/lstrings.pp), and
+// constructs it loses count on: a procedural type in a unit's var section ("var F:
+// function(h: Integer): Boolean;" leaves one procedure open), generics, and conditional
+// compilation that opens in one branch what it closes in another. The list may only
+// shrink: any other source off at its end fails.
+const std::set<std::string> kOpenAtTheEnd = {
+      "compiler/aarch64/cgcpu.pas",
+      "compiler/nobj.pas",
+      "compiler/objcasm.pas",
+      "compiler/x86/cgx86.pas",
+      "packages/amunits/src/utilunits/amigautils.pas",
+      "packages/amunits/src/utilunits/pastoc.pas",
+      "packages/fcl-db/src/datadict/fpddregstd.pp",
+      "packages/fcl-db/src/dbase/dbf_common.pas",
+      "packages/fcl-db/src/export/fpstdexports.pp",
+      "packages/fcl-stl/doc/hashmapexample.pp",
+      "packages/fcl-stl/doc/hashsetexample.pp",
+      "packages/fcl-stl/src/ghashmap.pp",
+      "packages/fcl-stl/src/glinkedlist.pp",
+      "packages/fftw/src/fftw_s.pas",
+      "packages/ide/fpcalc.pas",
+      "packages/ide/fpcatch.pas",
+      "packages/ide/fpusrscr.pas",
+      "packages/ide/test.pas",
+      "packages/nvapi/src/nvapi.pas",
+      "packages/pasjpeg/examples/cjpeg.pas",
+      "packages/pasjpeg/examples/rdtarga.pas",
+      "packages/pasjpeg/src/jcapimin.pas",
+      "packages/pasjpeg/src/jcmaster.pas",
+      "packages/pasjpeg/src/jddctmgr.pas",
+      "packages/pasjpeg/src/jfdctint.pas",
+      "packages/pasjpeg/src/jidct2d.pas",
+      "packages/pasjpeg/src/jidctflt.pas",
+      "packages/pasjpeg/src/jidctint.pas",
+      "packages/pasjpeg/src/jidctred.pas",
+      "packages/pasjpeg/src/jmemsys.pas",
+      "packages/pasjpeg/src/jutils.pas",
+      "packages/paszlib/src/trees.pas",
+      "packages/rtl-generics/src/generics.collections.pas",
+      "packages/rtl-generics/src/generics.defaults.pas",
+      "packages/rtl-generics/tests/tests.generics.sets.pas",
+      "packages/rtl-generics/tests/tests.generics.stdcollections.pas",
+      "packages/rtl-generics/tests/tests.generics.utils.pas",
+      "packages/winunits-base/src/flatsb.pp",
+      "packages/winunits-jedi/src/ModuleLoader.pas",
+      "rtl/bsd/sysctl.pp",
+      "rtl/emx/dos.pas",
+      "rtl/inc/lstrings.pp",
+      "rtl/os2/tests/modeinfo.pas",
+};
 
 // What is wrong with the context's stream for this source; empty when nothing is.
 std::string CheckFile(const std::string& source, TSettings& settings) {
@@ -39,6 +96,17 @@ std::string CheckFile(const std::string& source, TSettings& settings) {
   static const std::string bom = "\xEF\xBB\xBF";
   const std::string expected = source.compare(0, 3, bom) == 0 ? source.substr(3) : source;
   if (text != expected) return "the text changed";
+  // Every block, procedure, bracket and record opened in the unit is closed at its end.
+  const TToken& end = *tokens.back();
+  const std::pair<const char*, int> levels[] = {
+      {"block", end.BlockNestingLevel},         {"bare block", end.BareNestingLevel},
+      {"procedure", end.ProcedureNestingLevel}, {"round bracket", end.RoundBracketLevel},
+      {"square bracket", end.SquareBracketLevel}, {"record", end.RecordNestingLevel},
+  };
+  std::string open;
+  for (const auto& [what, level] : levels)
+    if (level != 0) open += std::string(open.empty() ? "" : ", ") + what + " " + std::to_string(level);
+  if (!open.empty()) return kNestingProblem + open;
   return {};
 }
 
@@ -50,6 +118,7 @@ TEST(TokenContextCorpus, EveryFreePascalSourceRunsThrough) {
   std::atomic<std::size_t> next{0};
   std::mutex mutex;
   std::vector<std::string> failures;
+  std::set<std::string> knownOpen;
   auto work = [&] {
     TSettings settings("");
     for (std::size_t i; (i = next++) < files.size();) {
@@ -58,6 +127,12 @@ TEST(TokenContextCorpus, EveryFreePascalSourceRunsThrough) {
         problem = CheckFile(ReadFile(files[i]), settings);
       } catch (const std::exception& e) {
         problem = std::string("threw: ") + e.what();
+      }
+      const std::string name = files[i].lexically_relative(CorpusRoot).string();
+      if (problem.rfind(kNestingProblem, 0) == 0 && kOpenAtTheEnd.count(name)) {
+        std::lock_guard<std::mutex> lock(mutex);
+        knownOpen.insert(name);
+        continue;
       }
       if (!problem.empty()) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -72,6 +147,10 @@ TEST(TokenContextCorpus, EveryFreePascalSourceRunsThrough) {
 
   std::sort(failures.begin(), failures.end());
   for (const auto& f : failures) ADD_FAILURE() << f;
+  std::cout << knownOpen.size() << " of " << files.size()
+            << " sources are known to end with their nesting open\n";
+  for (const auto& name : kOpenAtTheEnd)
+    if (!knownOpen.count(name)) std::cout << name << " now ends at nesting zero: take it off the list\n";
 }
 
 }  // namespace

@@ -101,13 +101,8 @@ TEST_F(FileConverterTest, AFailedConversionLeavesTheSourceAsItWasInEveryMode) {
     EXPECT_EQ(TTempTree::Read(source), big) << mode;
     EXPECT_EQ(TTempTree::Mode(source), 0604u) << mode;
     EXPECT_EQ(StatusStartingWith("Could not convert the unit: Too many tokens").size(), 1u) << mode;
-    // Only the backup (a copy of the original) may stand beside it.
-    if (mode == cmInPlaceWithBackup) {
-      EXPECT_EQ(t.Listing(), "big.bak\nbig.pas\n");
-      EXPECT_EQ(TTempTree::Read(t.Path("big.bak")), big);
-    } else {
-      EXPECT_EQ(t.Listing(), "big.pas\n") << mode;
-    }
+    // Nothing stands beside it: a backup is made only for a result that is written.
+    EXPECT_EQ(t.Listing(), "big.pas\n") << mode;
   }
 }
 

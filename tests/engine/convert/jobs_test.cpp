@@ -200,12 +200,13 @@ std::vector<TScenario> Scenarios() {
   links.Set = [](TSettings& s) { s.File().BackupMode = cmInPlace; };
   all.push_back(links);
 
-  TScenario fails{"a failure of the file system ends the run", {}, nullptr, nullptr, {TOverwriteAnswer::Yes}, false,
-                  {"Formatting file "}};
+  TScenario fails{"a file that cannot be written is reported and the run goes on", {}, nullptr, nullptr,
+                  {TOverwriteAnswer::Yes}, false,
+                  {"Error: Could not write the result: Could not write the file ", "c.out: Is a directory",
+                   "Finished processing 6 files"}};
   for (const char* n : {"a", "b", "c", "d", "e", "f"}) fails.Files.emplace_back(std::string(n) + ".pas", UsesFoo(n[0]));
   fails.Files.emplace_back("c.out/inside", "a directory is no output file");
   fails.Set = [](TSettings& s) { s.File().SourceMode = fmDirectory; };
-  fails.Thrown = "TFileConverter.ProcessFile: Failed to delete file ";
   all.push_back(fails);
 
   TScenario results{"results without files", {}, nullptr, nullptr, {}, true, {"Finished processing 12 files"}};

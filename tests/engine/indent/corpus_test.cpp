@@ -1,5 +1,5 @@
 // The whole chain with the default settings over the Free Pascal sources: nothing throws, the
-// solid tokens survive (letter case aside), and the files whose second pass still changes the
+// result keeps what it must (tests/corpus/invariants.h), and the files whose second pass still changes the
 // first pass's result are counted and printed.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "corpus/invariants.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -32,13 +33,6 @@ std::vector<std::string> CorpusFiles() {
   }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-std::vector<std::string> SolidTexts(const std::string& text) {
-  std::vector<std::string> solid;
-  for (const auto& t : Tokenise(text))
-    if (t->IsSolid()) solid.push_back(AsciiLowerCase(t->SourceCode));
-  return solid;
 }
 
 std::string ReadFile(const std::string& name) {
@@ -63,7 +57,10 @@ TEST(Corpus, DefaultSettingsKeepTheProgram) {
       try {
         TSettings settings("");
         const std::string once = RunChain(source, settings);
-        if (SolidTexts(once) != SolidTexts(source)) problem = "solid tokens changed";
+        {
+          TTestLog log(settings);
+          problem = invariants::Check(source, once, settings, *log.Get());
+        }
         if (RunChain(once, settings) != once) ++secondPassChanges;
       } catch (const std::exception& e) {
         problem = std::string("exception: ") + e.what();

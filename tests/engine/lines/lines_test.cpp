@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -286,6 +289,81 @@ TEST(LineBreaker, PlacesItLeavesAlone) {
   });
 }
 
+// The scores as the rules state them, kept apart from the breaker's own, so that the
+// comparison below checks the scoring as well as the bookkeeping.
+
+// A break in front of the token at index j of a line, starting at column x, where the line's
+// first solid token has index f and the maximum is m.
+long long ReferencePositionScore(long long j, long long x, long long f, long long m) {
+  const long long w = m - f;
+  if (j < f) return -100;
+  if (w <= 0) {
+    if (x <= m) return 50;  // no usable width: flat up to the maximum
+  } else if (x < f + w / 2) {
+    return (300 * x) / w - 100;
+  } else if (x <= m) {
+    const long long peak = f + (3 * w) / 4;
+    return 50 + (w / 4 - (x > peak ? x - peak : peak - x) + 1) / 7;
+  }
+  const long long p = 50 - 5 * (x - m);
+  if (p >= -100) return p;
+  // 0.3 of the shortfall below -100, to the nearest integer, halves to the even one.
+  return -100 - std::lrint(3.0 * static_cast<double>(-100 - p) / 10.0);
+}
+
+struct TScoreRow {
+  std::function<bool(const TToken&)> applies;
+  int before;  // added to the score of a break in front of the token
+  int after;   // added to the score of a break behind it
+};
+
+bool Is(const TToken& t, TTokenType type, std::initializer_list<TWord> words) {
+  return t.TokenType == type && std::find(words.begin(), words.end(), t.Word) != words.end();
+}
+
+// By token; the first row that applies counts.
+const std::vector<TScoreRow>& TokenScores() {
+  static const std::vector<TScoreRow> rows = {
+      {[](const TToken& t) { return t.TokenType == ttWhiteSpace; }, 10, -10},
+      {[](const TToken& t) { return Is(t, ttReservedWord, {wBegin, wEnd}); }, 10, 30},
+      {[](const TToken& t) { return Is(t, ttReservedWord, {wDo, wOf, wThen}); }, -20, 30},
+      {[](const TToken& t) {
+         return Is(t, ttReservedWord, {wConst}) && t.ProcedureSection == psProcedureDefinition &&
+                t.RoundBracketLevel == 1;
+       },
+       10, -10},
+      {[](const TToken& t) { return Is(t, ttReservedWordDirective, {wWrite, wImplements}) && t.InProperty; },
+       20, -20},
+      {[](const TToken& t) { return Is(t, ttReservedWordDirective, {wRead}) && t.InProperty; }, 30, -20},
+      {[](const TToken& t) { return t.TokenType == ttOperator && t.AfterOperand; }, -20, 10},
+      {[](const TToken& t) { return t.TokenType == ttOperator; }, 0, -20},
+      {[](const TToken& t) { return t.TokenType == ttSemiColon; }, -20, 30},
+      {[](const TToken& t) {
+         return t.TokenType == ttColon &&
+                (t.DeclarationSection == dsVar || t.ProcedureSection == psProcedureDefinition);
+       },
+       -10, -20},
+      {[](const TToken& t) { return t.TokenType == ttColon; }, -5, 5},
+      {[](const TToken& t) { return t.TokenType == ttComma || t.TokenType == ttAssign; }, -20, 20},
+      {[](const TToken& t) { return t.TokenType == ttCloseBracket || t.TokenType == ttCloseSquareBracket; },
+       -20, 10},
+      {[](const TToken& t) { return t.TokenType == ttDot; }, -20, -10},
+  };
+  return rows;
+}
+
+// Added on top inside a procedure's parameter list, by word.
+const std::vector<TScoreRow>& ParameterListScores() {
+  static const std::vector<TScoreRow> rows = {
+      {[](const TToken& t) { return t.Word == wArray || t.Word == wOf; }, -10, -10},
+      {[](const TToken& t) { return t.Word == wConst || t.Word == wOut || t.Word == wVar; }, 10, -10},
+  };
+  return rows;
+}
+
+// Taken from the score behind every token per open round or square bracket around it.
+constexpr int kBracketDepthPenalty = 8;
+
 // The rule as it reads: at every line break the whole next line is scored afresh, so a long
 // line costs time in the square of its length. The breaker must choose exactly these breaks
 // and leave exactly these columns.
@@ -302,15 +380,36 @@ class TReferenceBreaker : public TLineBreaker {
       if (firstSolid < 0 && t->TokenType != ttWhiteSpace) firstSolid = n;
     }
     if (length < MaxLineLength) return;
-    FirstSolidIndex = firstSolid;
-    Scores.Clear();
+    std::vector<long long> scores;
     long long column = 0;
     for (int j = 0; j < n; ++j) {
-      Scores.Add(PositionScore(j, column));
+      scores.push_back(ReferencePositionScore(j, column, firstSolid, MaxLineLength));
       column += static_cast<long long>(BufferTokens(j)->SourceCode.size());
     }
-    for (int j = 0; j < n; ++j) ScoreToken(*BufferTokens(j), j, Scores);
-    const int b = Scores.IndexOfMax();
+    for (int j = 0; j < n; ++j) {
+      const TToken& t = *BufferTokens(j);
+      int before = 0, after = 0;
+      for (const auto& row : TokenScores())
+        if (row.applies(t)) {
+          before = row.before;
+          after = row.after;
+          break;
+        }
+      if (t.InProcedureParamList())
+        for (const auto& row : ParameterListScores())
+          if (row.applies(t)) {
+            before += row.before;
+            after += row.after;
+            break;
+          }
+      after -= kBracketDepthPenalty * (t.RoundBracketLevel + t.SquareBracketLevel);
+      if (j > 0) scores[static_cast<std::size_t>(j - 1)] += before;
+      scores[static_cast<std::size_t>(j)] += after;
+    }
+    // The best place; the last of equal best ones.
+    int b = -1;
+    for (int j = 0; j < n; ++j)
+      if (b < 0 || scores[static_cast<std::size_t>(j)] >= scores[static_cast<std::size_t>(b)]) b = j;
     if (b >= firstSolid && b < n - 1) {
       const TToken* moved = BufferTokens(b + 1);
       if (length - moved->XPosition > 2 && !moved->InAsm &&

@@ -1,6 +1,6 @@
-// Obfuscation over every Free Pascal source: nothing throws; every solid token other than
-// comments survives in order (letter case aside), and so do the compiler directives and
-// control comments; no line is longer than MaxLineLength unless it holds a single longer
+// Obfuscation over every Free Pascal source: nothing throws; the result keeps what it must
+// (tests/corpus/invariants.h: the program's tokens, the compiler directives and control
+// comments); no line is longer than MaxLineLength unless it holds a single longer
 // token. A second pass switches every process of both modes on at once.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "corpus/invariants.h"
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/obfuscate/unit_run.h"
 #include "support/corpus_files.h"
@@ -31,43 +32,6 @@ const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
 std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
-
-bool IsKeptComment(const std::string& s) {
-  return s.compare(0, 2, "{$") == 0 || s.compare(0, 3, "(*$") == 0 ||
-         (s.size() >= 6 && SameText(s.substr(0, 6), "//kiv:"));
-}
-
-// What obfuscation must keep: the solid tokens in lower case, then the directives and
-// control comments without their white space.
-std::vector<std::string> Substance(const std::string& text, TSettings& settings, TLog* log) {
-  TTestSource src(text, settings, log);
-  std::vector<std::string> solids, comments;
-  for (;;) {
-    TokenPtr t = src.tokeniser.GetNextToken();
-    if (t->TokenType == ttEOF) break;
-    if (t->TokenType == ttComment) {
-      if (!IsKeptComment(t->SourceCode)) continue;
-      std::string c;
-      for (char ch : t->SourceCode)
-        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') c += ch;
-      comments.push_back(std::move(c));
-    } else if (t->IsSolid()) {
-      solids.push_back(AsciiLowerCase(t->SourceCode));
-    }
-  }
-  src.tokeniser.OnFileEnd();
-  solids.push_back("<comments>");
-  solids.insert(solids.end(), comments.begin(), comments.end());
-  return solids;
-}
-
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  const auto d = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  std::ostringstream msg;
-  msg << "item " << (d.first - a.begin()) << ": source \"" << (d.first != a.end() ? *d.first : "<end>")
-      << "\", result \"" << (d.second != b.end() ? *d.second : "<end>") << "\"";
-  return msg.str();
-}
 
 // The first line, counted in the chain's own tokens, that is longer than the limit without
 // being a single token after its leading white space. Comments are not counted, and the
@@ -131,9 +95,7 @@ TEST_P(ObfuscateCorpus, EveryFile) {
         if (GetParam().checkResult) {
           std::string result = run.ByteOrderMark();
           for (const auto& t : tokens) result += t->SourceCode;
-          const auto before = Substance(source, settings, log.Get());
-          const auto after = Substance(result, settings, log.Get());
-          if (before != after) failure = FirstDifference(before, after);
+          failure = invariants::Check(source, result, settings, *log.Get());
           if (failure.empty()) failure = LongLine(tokens, settings.Returns().MaxLineLength);
         }
       } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,14 @@ namespace fs = std::filesystem;
 
 const fs::path kRegressions = fs::path(PLEXOR_FIXTURES) / "regressions";
 
+// A fixture's bytes. A fixture that is missing or empty throws, which fails the test: an
+// empty replay would pass and hide that the test checks nothing.
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) throw std::runtime_error("cannot read the fixture " + path.string());
+  std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+  if (bytes.empty()) throw std::runtime_error("the fixture " + path.string() + " is empty");
+  return bytes;
 }
 
 std::vector<fs::path> Findings(bool known) {

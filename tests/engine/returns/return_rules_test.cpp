@@ -41,6 +41,9 @@ const ReturnsCase kAddedReturns[] = {
      "type\n  TFoo = class(TBar) private FX: Integer; public procedure P; property X: Integer read FX; end;\n",
      "type\n  TFoo = class(TBar) \nprivate \nFX: Integer; \npublic \nprocedure P; \nproperty X: Integer read "
      "FX; \nend;\n"},
+    {"a property's default directive stays behind its semicolon", kAdd,
+     "type\n  TFoo = class\n    property Items[i: Integer]: Integer read Get; default; procedure P;\n  end;\n",
+     "type\n  TFoo = class\n    property Items[i: Integer]: Integer read Get; default; \nprocedure P;\n  end;\n"},
     {"class heading without ancestors", kAdd,
      "type\n  TFoo = class FX: Integer;\n  end;\n",
      "type\n  TFoo = class \nFX: Integer;\n  end;\n"},

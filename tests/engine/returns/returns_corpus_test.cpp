@@ -1,6 +1,5 @@
 // The return and blank-line processes over every Free Pascal source: they only move line
-// breaks and blanks, so the solid tokens (letter case aside) and the comments (white space
-// aside) of each result are those of its source.
+// breaks and blanks, so each result keeps what it must (tests/corpus/invariants.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "corpus/invariants.h"
 #include "engine/framework/token_context.h"
 #include "engine/processes/indent/token_bare_indent.h"
 #include "engine/processes/lines/position.h"
@@ -42,34 +42,6 @@ const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
 
 std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
-
-// What must survive: solid tokens in lower case, comments without their white space.
-std::vector<std::string> Substance(const std::string& text, TSettings& settings, TLog* log) {
-  TTestSource src(text, settings, log);
-  std::vector<std::string> items;
-  for (;;) {
-    TokenPtr t = src.tokeniser.GetNextToken();
-    if (t->TokenType == ttEOF) break;
-    if (t->TokenType == ttComment) {
-      std::string c = "#";
-      for (char ch : t->SourceCode)
-        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') c += ch;
-      items.push_back(std::move(c));
-    } else if (t->IsSolid()) {
-      items.push_back(AsciiLowerCase(t->SourceCode));
-    }
-  }
-  src.tokeniser.OnFileEnd();
-  return items;
-}
-
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-  const auto d = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  std::ostringstream msg;
-  msg << "item " << (d.first - a.begin()) << ": source \"" << (d.first != a.end() ? *d.first : "<end>")
-      << "\", result \"" << (d.second != b.end() ? *d.second : "<end>") << "\"";
-  return msg.str();
-}
 
 void AllReturnRulesOn(TSettings& s) {
   NoReturnRules(s);
@@ -158,9 +130,7 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
         TTestSource src(source, settings, log.Get());
         std::string result = src.reader.ByteOrderMark;
         for (const auto& t : PullAll(*pipeline, src, settings, log.Get())) result += t->SourceCode;
-        const auto before = Substance(source, settings, log.Get());
-        const auto after = Substance(result, settings, log.Get());
-        if (before != after) failure = FirstDifference(before, after);
+        failure = invariants::Check(source, result, settings, *log.Get());
       } catch (const std::exception& e) {
         failure = std::string("exception: ") + e.what();
       }
@@ -195,7 +165,7 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfOddInput) {
     std::string result;
     ASSERT_NO_THROW(result = RunChain(text, settings));
     TTestLog log(settings);
-    EXPECT_EQ(Substance(text, settings, log.Get()), Substance(result, settings, log.Get()));
+    EXPECT_EQ("", invariants::Check(text, result, settings, *log.Get()));
   }
 }
 

@@ -1,11 +1,17 @@
 #include "engine/settings/registry_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "temp_dir.h"
 
@@ -289,16 +295,54 @@ TEST(RegistryStoreTest, SaveWritesThroughALinkAndKeepsPermissions) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST(RegistryStoreTest, SaveLeavesAFileTheUserCannotWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+// A file without write permission is read-only for root too, as the file converter treats
+// a source file.
+TEST(RegistryStoreTest, SaveLeavesAFileWithoutWritePermission) {
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    test::TempDir dir;
+    std::string file = dir.File("settings.reg");
+    test::WriteBytes(file, "frozen");
+    ::chmod(file.c_str(), mode);
+    TRegistryStore store(file);
+    store.WriteString("Log", "A", "1");
+    EXPECT_THROW(store.Save(), std::runtime_error) << std::oct << mode;
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(test::ReadBytes(file), "frozen") << std::oct << mode;
+  }
+}
+
+// A save that fails part way (here the file size limit, which root is held to as well)
+// leaves the old file byte for byte and no temporary file. In a child process, so that the
+// limit stays there.
+TEST(RegistryStoreTest, ASaveThatFailsPartWayLeavesTheOldFile) {
   test::TempDir dir;
-  std::string file = dir.File("settings.reg");
-  test::WriteBytes(file, "frozen");
-  ::chmod(file.c_str(), 0444);
-  TRegistryStore store(file);
-  store.WriteString("Log", "A", "1");
-  EXPECT_THROW(store.Save(), std::runtime_error);
-  EXPECT_EQ(test::ReadBytes(file), "frozen");
+  const std::string file = dir.File("settings.reg");
+  const std::string old = RegText(Key("Log") + "\"A\"=\"old\"\r\n");
+  test::WriteBytes(file, old);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    TRegistryStore store(file);
+    for (int i = 0; i < 2000; ++i) store.WriteString("Log", "Value" + std::to_string(i), std::string(40, 'x'));
+    int status = 1;
+    try {
+      store.Save();
+    } catch (const std::runtime_error&) {
+      status = 0;
+    }
+    ::_exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not report its failure";
+  EXPECT_EQ(test::ReadBytes(file), old);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.Path())) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"settings.reg"});
 }
 
 TEST(RegistryStoreTest, SaveFailureThrowsNamingTheFile) {

@@ -20,7 +20,7 @@ const std::vector<std::tuple<std::string, std::string, std::string>>& StoredDefa
   static const std::vector<std::tuple<std::string, std::string, std::string>> rows{
       {"Log", "LogLevel", "1"},
       {"Log", "LogPlace", "0"},
-      {"Log", "SpecifiedDirectory", "c:\\"},
+      {"Log", "SpecifiedDirectory", ""},
       {"Log", "ViewLogAfterRun", "0"},
       {"Log", "LOG_TIME", "0"},
       {"File", "BackupMode", "2"},
@@ -317,11 +317,16 @@ TEST(SectionsTest, GetReplaceJoinsWithCommaBlank) {
   }
 }
 
+// The log never lives in a folder all users share: the temporary-folder place and an empty
+// or Windows specified directory are the user's own state folder.
 TEST(SectionsTest, LogDirectoryAndFileName) {
   TSettings settings("");
   TSetLog& log = settings.Log();
-  std::string temp = fs::temp_directory_path().string();
-  if (temp.back() != '/') temp += '/';
+  const char* oldState = std::getenv("XDG_STATE_HOME");
+  const std::string savedState = oldState ? oldState : "";
+  ::setenv("XDG_STATE_HOME", "/home/u/state", 1);
+  const std::string own = "/home/u/state/VeskPlexor/";
+  EXPECT_EQ(TSetLog::UserLogDirectory() + "/", own);
   std::string exeDir = fs::read_symlink("/proc/self/exe").parent_path().string() + "/";
   const struct {
     TLogPlace place;
@@ -329,11 +334,11 @@ TEST(SectionsTest, LogDirectoryAndFileName) {
   } cases[] = {
       {eLogSpecifiedDir, "/var/log/plexor", "/var/log/plexor/"},
       {eLogSpecifiedDir, "/var/log/plexor/", "/var/log/plexor/"},
-      {eLogSpecifiedDir, "c:\\", "c:\\/"},
-      {eLogSpecifiedDir, "", "/"},
-      {eLogTempDir, "/ignored", temp},
+      {eLogSpecifiedDir, "c:\\", own},
+      {eLogSpecifiedDir, "", own},
+      {eLogTempDir, "/ignored", own},
       {eLogAppDIr, "/ignored", exeDir},
-      {static_cast<TLogPlace>(9), "/ignored", temp},
+      {static_cast<TLogPlace>(9), "/ignored", own},
   };
   for (const auto& c : cases) {
     log.LogPlace = c.place;
@@ -341,6 +346,14 @@ TEST(SectionsTest, LogDirectoryAndFileName) {
     EXPECT_EQ(log.LogDirectory(), c.expected) << int(c.place) << " " << c.specified;
     EXPECT_EQ(log.LogFileName(), c.expected + "Plexor.log");
   }
+  // Without XDG_STATE_HOME (or with a relative one), the folder below the home folder.
+  ::setenv("XDG_STATE_HOME", "relative", 1);
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') EXPECT_EQ(TSetLog::UserLogDirectory(), std::string(home) + "/.local/state/VeskPlexor");
+  if (oldState)
+    ::setenv("XDG_STATE_HOME", savedState.c_str(), 1);
+  else
+    ::unsetenv("XDG_STATE_HOME");
 }
 
 TEST(SectionsTest, ViewLogHandsTheFileToTheFrontEnd) {

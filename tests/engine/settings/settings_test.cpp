@@ -33,6 +33,7 @@ std::string OtherValue(const TKeyInfo& k, const std::string& current) {
     case TKeyKind::Boolean:
       return current == "true" ? "false" : "true";
     case TKeyKind::Integer:
+      if (k.HasRange) return std::to_string(std::stoi(current) == k.Min ? k.Max : k.Min);
       return std::to_string(-3 - std::stoi(current));
     case TKeyKind::String:
       return "C:\\dir \"quoted\" Gr\xC3\xB6\xC3\x9F" "e " + k.Key;
@@ -52,7 +53,12 @@ TEST(SettingsTest, FirstRunStoresEveryKeyOfEverySection) {
     TSettings settings(file);
     EXPECT_EQ(settings.LoadError(), "");
     EXPECT_FALSE(fs::exists(file)) << "nothing is written before the end";
-    expected = settings.ExportText();
+    // The dump's comment lines (the enumerations' names) are not stored.
+    const std::string dump = settings.ExportText();
+    for (std::size_t from = 0, nl; from < dump.size(); from = nl + 1) {
+      nl = dump.find('\n', from);
+      if (dump.compare(from, 2, "; ") != 0) expected += dump.substr(from, nl - from + 1);
+    }
   }
   EXPECT_EQ(test::ReadBytes(file), expected);
   TRegistryStore store(file);

@@ -16,6 +16,7 @@
 #include "engine/settings/settings.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"
+#include "corpus/invariants.h"
 #include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
@@ -36,21 +37,8 @@ std::vector<std::filesystem::path> CorpusFiles() {
 
 std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
-std::vector<std::string> SolidTexts(TTokeniser& tokeniser, TStringReader& reader,
-                                    const std::string& text) {
-  reader.SetText(text);
-  std::vector<std::string> solid;
-  for (;;) {
-    auto t = tokeniser.GetNextToken();
-    if (t->TokenType == ttEOF) break;
-    if (t->IsSolid()) solid.push_back(std::move(t->SourceCode));
-  }
-  tokeniser.OnFileEnd();
-  return solid;
-}
-
 // Runs the whole chain over every Free Pascal source with the given settings: nothing
-// throws, and the solid tokens of each result are those of its source, letter case aside.
+// throws, and each result keeps what it must (tests/corpus/invariants.h).
 void RunCorpus(const std::function<void(TSettings&)>& adjust) {
   if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << kCorpus << " is not installed";
   const auto files = CorpusFiles();
@@ -76,11 +64,6 @@ void RunCorpus(const std::function<void(TSettings&)>& adjust) {
     tokeniser.SetLog(log.Get());
     tokeniser.SetSettings(&settings);
     tokeniser.SetGetFileName([&] { return fileName; });
-    TStringReader checkReader;
-    TTokeniser checkTokeniser;
-    checkTokeniser.SetReader(&checkReader);
-    checkTokeniser.SetLog(log.Get());
-    checkTokeniser.SetSettings(&settings);
 
     // One chain serves every unit of the run, as in a converter.
     TTokenProcessPipeline pipeline;
@@ -113,18 +96,8 @@ void RunCorpus(const std::function<void(TSettings&)>& adjust) {
         tokeniser.OnFileEnd();
         continue;
       }
-      const auto before = SolidTexts(checkTokeniser, checkReader, source);
-      const auto after = SolidTexts(checkTokeniser, checkReader, result);
-      const auto diff = std::mismatch(before.begin(), before.end(), after.begin(), after.end(),
-                                      [](const std::string& a, const std::string& b) {
-                                        return SameText(a, b);
-                                      });
-      if (diff.first != before.end() || diff.second != after.end()) {
-        const std::size_t at = static_cast<std::size_t>(diff.first - before.begin());
-        fail(fileName + ": solid token " + std::to_string(at) + " was \"" +
-             (diff.first != before.end() ? *diff.first : std::string("<end>")) + "\", now \"" +
-             (diff.second != after.end() ? *diff.second : std::string("<end>")) + "\"");
-      }
+      if (const auto problem = invariants::Check(source, result, settings, *log.Get()); !problem.empty())
+        fail(fileName + ": " + problem);
     }
     pipeline.FinalSummary();
   };

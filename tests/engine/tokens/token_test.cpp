@@ -27,6 +27,7 @@ TEST(TypeOfWord, FindsWordsInAnyCase) {
       {"Real48", ttBuiltInType, wReal48},     {">=", ttOperator, wGreaterThanOrEqual},
       {"Begins", ttWord, wUnknown},           {"", ttWord, wUnknown},
       {"resourcestringx", ttWord, wUnknown},  {"b\xC3\xA9gin", ttWord, wUnknown},
+      {"ResourceStringsAndMore", ttWord, wUnknown}, {"Begin_", ttWord, wUnknown},
   };
   for (const auto& c : cases) {
     TTokenType type = ttEOF;
