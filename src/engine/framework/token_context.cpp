@@ -381,6 +381,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       RHSEquals && RecordNestingLevel == 0 && OuterClasses.size() < 32 &&
       (word == wClass || word == wObject || word == wDispinterface || word == wInterface) && !TokenNext(wOf)) {
     OuterClasses.push_back({StructuredType, ClassDefinitionSection});
+    IsClassMethod = false;  // "= class" declares a type: no class method follows
     StructuredType = word == wClass || word == wObject ? stClass : stInterface;
     ClassDefinitionSection = cdHeader;
   }
