@@ -257,7 +257,7 @@ TEST(TokensWouldJoin, KnowsWhatRunsTogether) {
       {ttOperator, "+", ttOperator, "-", true},
       {ttComment, "// note", ttWord, "a", true},
       {ttPunctuation, "#", ttAssign, ":=", true},
-      {ttPunctuation, "\"", ttSemiColon, ";", true},
+      {ttPunctuation, "\"", ttSemiColon, ";", false},  // a punctuation run stops before ";"
       {ttOperator, "-", ttComment, "//kiv:RemoveSpace=on", true},
       {ttOperator, "=", ttComment, "// c", false},
       {ttLiteralString, "#13", ttAssign, ":=", false},

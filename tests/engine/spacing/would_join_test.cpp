@@ -29,7 +29,7 @@ TEST(WouldJoin, PairsThatRunTogether) {
       {ttColon, ":", ttOperator, "=", true},
       {ttOperator, "-", ttOperator, "-", true},
       {ttOperator, "<", ttOperator, ">", true},
-      {ttOperator, "+", ttCloseBracket, ")", true},
+      {ttOperator, "+", ttCloseBracket, ")", false},  // a punctuation run stops before ")"
       {ttWord, "a", ttDot, ".", false},
       {ttDot, ".", ttNumber, "5", false},
       {ttDot, ".", ttDot, ".", false},
