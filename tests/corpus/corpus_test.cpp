@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "corpus/invariants.h"
+#include "corpus/symptoms.h"
 #include "engine/convert/string_converter.h"
 #include "support/format.h"
 
@@ -172,6 +173,10 @@ struct TRow {
   std::atomic<unsigned long long> digest{0};
   // Units by the passes the converter needed for them; the last counts those it gave up on.
   std::atomic<long long> passes[TConverter::kDefaultMaxPasses + 1]{};
+  // Units left as they were (a block nesting the context cannot follow), and units with
+  // each mark of a derailed nesting.
+  std::atomic<long long> leftAsTheyWere{0};
+  std::atomic<long long> symptoms[symptoms::SymptomCount] = {};
 };
 
 // FNV-1a of the file's name and its result; summed, so the order of the threads does not count.
@@ -209,7 +214,8 @@ class TWorker {
     checkLog_ = std::make_unique<test::TTestLog>(checkSettings_);
   }
 
-  enum class TOutcome { Kept, OverLimit, SecondDiffers, Failed };
+  enum class TOutcome { Kept, OverLimit, SecondDiffers, Failed, LeftAsItWas };
+  std::vector<std::string> found;  // the symptoms of the last result, each empty or its line
 
   // The source's tokens, for the checks of all its passes.
   std::vector<TokenPtr> Read(const std::string& source) {
@@ -224,6 +230,7 @@ class TWorker {
     const auto first = Convert(lane, name, source);
     passes = lane.converter->PassCount;
     digest = OutputDigest(name, first ? *first : "\x01no result");
+    found.assign(symptoms::SymptomCount, std::string());
     if (!first) {
       if (lane.failure.rfind(kTokenLimitText, 0) == 0) return TOutcome::OverLimit;
       if (lane.failure.rfind(kUnsettledText, 0) == 0) {
@@ -231,12 +238,17 @@ class TWorker {
         problem = "never settles: " + lane.failure;
         return TOutcome::SecondDiffers;
       }
+      if (lane.failure.find("; the unit is left as it was") != std::string::npos) return TOutcome::LeftAsItWas;
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
       return TOutcome::Failed;
     }
     problem = invariants::Check(sourceTokens, invariants::StartsWithByteOrderMark(source), *first,
                                 *lane.settings, *checkLog_->Get());
     if (!problem.empty()) return TOutcome::Failed;
+    found = symptoms::Find(sourceTokens, Read(*first));
+    // Obfuscation takes indentation away and breaks lines anywhere: only tokens run
+    // together mean something there.
+    if (lane.settings->Obfuscate().Enabled) found[symptoms::sFinalEndIndented] = found[symptoms::sHeadingIndented] = "";
     const auto second = Convert(lane, name, *first);
     if (!second && lane.failure.rfind(kTokenLimitText, 0) != 0) {
       problem = "the second pass: " + lane.failure;
@@ -317,13 +329,19 @@ void PrintTable(const TRow (&rows)[kPassCount], double seconds, unsigned threads
   out << "\n"
       << std::left << std::setw(26) << "pass" << std::right << std::setw(7) << "files" << std::setw(12)
       << "bytes" << std::setw(11) << "tokens" << std::setw(12) << "over limit" << std::setw(15)
-      << "second differs" << std::setw(10) << "failures" << std::setw(18) << "output digest" << "\n";
+      << "second differs" << std::setw(10) << "failures" << std::setw(18) << "output digest"
+      << std::setw(11) << "left as is";
+  for (int s = 0; s < symptoms::SymptomCount; ++s) out << std::setw(18) << symptoms::SymptomName(s);
+  out << "\n";
   for (std::size_t p = 0; p < kPassCount; ++p) {
     const TRow& r = rows[p];
     out << std::left << std::setw(26) << kPasses[p].name << std::right << std::setw(7) << r.files
         << std::setw(12) << r.bytes << std::setw(11) << r.tokens << std::setw(12) << r.overLimit
         << std::setw(15) << r.secondDiffers << std::setw(10) << r.failures << "  " << std::hex
-        << std::setw(16) << std::setfill('0') << r.digest.load() << std::setfill(' ') << std::dec << "\n";
+        << std::setw(16) << std::setfill('0') << r.digest.load() << std::setfill(' ') << std::dec
+        << std::setw(11) << r.leftAsTheyWere;
+    for (int s = 0; s < symptoms::SymptomCount; ++s) out << std::setw(18) << r.symptoms[s];
+    out << "\n";
   }
   out << "\nunits by passes needed (the last column: never settled); listed as unsettled\n";
   for (std::size_t p = 0; p < kPassCount; ++p) {
@@ -345,6 +363,7 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
   TRow rows[kPassCount];
   std::mutex failuresLock;
   std::vector<std::string> failures;
+  std::vector<std::string> symptomFiles;
   std::atomic<std::size_t> next{0};
   TWatchdog watchdog(threads);
   watchdog.Start();
@@ -366,12 +385,22 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
         watchdog.End(id);
         TRow& row = rows[p];
         row.digest += digest;
+        for (int s = 0; s < symptoms::SymptomCount; ++s)
+          if (!worker.found[static_cast<std::size_t>(s)].empty()) {
+            ++row.symptoms[s];
+            std::lock_guard<std::mutex> lock(failuresLock);
+            symptomFiles.push_back(std::string(kPasses[p].name) + ": " + files[i].path + ": " +
+                                   symptoms::SymptomName(s) + ": " + worker.found[static_cast<std::size_t>(s)]);
+          }
         ++row.files;
         row.bytes += static_cast<long long>(source.size());
         row.tokens += tokens;
         if (passes > 0) ++row.passes[std::min(passes, TConverter::kDefaultMaxPasses + 1) - 1];
         switch (outcome) {
           case TWorker::TOutcome::Kept:
+            break;
+          case TWorker::TOutcome::LeftAsItWas:
+            ++row.leftAsTheyWere;
             break;
           case TWorker::TOutcome::OverLimit:
             ++row.overLimit;
@@ -405,6 +434,40 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
   std::sort(failures.begin(), failures.end());
   for (std::size_t i = 0; i < failures.size() && i < 40; ++i) ADD_FAILURE() << failures[i];
   EXPECT_TRUE(failures.empty()) << failures.size() << " conversions failed";
+  // A formatted unit never shows the marks of a derailed block nesting. Units that showed
+  // them when this check came are listed in tests/fixtures/corpus/known_symptoms.txt (pass,
+  // path, symptom): each is a fault still to mend, and the list may only shrink.
+  std::sort(symptomFiles.begin(), symptomFiles.end());
+  if (const char* list = std::getenv("PLEXOR_CORPUS_SYMPTOMS"); list && *list) {
+    std::ofstream out(list);
+    for (const auto& line : symptomFiles) out << line << "\n";
+  }
+  std::vector<std::string> known;
+  {
+    std::ifstream in(std::string(PLEXOR_FIXTURES) + "/corpus/known_symptoms.txt");
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') known.push_back(line);
+  }
+  // A line of the list is a found mark without its line text.
+  const auto isKnown = [&](const std::string& found) {
+    for (const auto& k : known)
+      if (found.rfind(k + ": ", 0) == 0) return true;
+    return false;
+  };
+  std::size_t knownFound = 0;
+  std::vector<std::string> unknown;
+  for (const auto& found : symptomFiles) {
+    if (isKnown(found))
+      ++knownFound;
+    else
+      unknown.push_back(found);
+  }
+  std::cout << knownFound << " marks of a derailed nesting in units listed as known, " << unknown.size()
+            << " elsewhere\n";
+  symptomFiles = unknown;
+  for (std::size_t i = 0; i < symptomFiles.size() && i < 40; ++i) ADD_FAILURE() << symptomFiles[i];
+
+  EXPECT_TRUE(symptomFiles.empty()) << symptomFiles.size() << " units show a derailed nesting";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ inline std::string Replay(const TFuzzInput& input, bool obfuscate, const std::st
   TStringConverter converter;
   converter.FileName = "fuzz.pas";
   converter.GuiMessages = false;
+  // Any bytes go through the whole chain, balanced or not.
+  converter.LeaveUnbalancedUnits = false;
   converter.SetSettings(&settings);
   auto note = [&failure](const std::string& text) {
     if (text.rfind("Could not convert the unit: ", 0) == 0) failure = text;

@@ -125,6 +125,10 @@ bool TConverter::DoConvertUnit() {
     Writer->ByteOrderMark = Reader->ByteOrderMark;
     OnFileStart();
     Writer->WriteAll();
+    // A unit whose block nesting could not be followed is left as it was.
+    if (auto* context = dynamic_cast<TTokenContext*>(Pipeline->Count() > 0 ? Pipeline->Get_Item(0) : nullptr);
+        context && LeaveUnbalancedUnits && !context->NestingFault.empty())
+      throw EngineError(context->NestingFault + "; the unit is left as it was");
     Settle();
     FlushConverter();
     OnFileEnd();

@@ -39,6 +39,9 @@ class TConverter {
   // When true, DoShowMessage goes to OnShowMessage (the front end's message box);
   // otherwise, or without one, it becomes a status message.
   bool GuiMessages = true;
+  // A unit whose block nesting cannot be followed is left as it was and reported. Off, it is
+  // formatted all the same: for the robustness tests, which feed the chain any bytes.
+  bool LeaveUnbalancedUnits = true;
   bool Aborted = false;
   int FileCount = 0;
   // Units of this run whose conversion failed ("Could not convert the unit: ").

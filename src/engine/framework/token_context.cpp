@@ -24,6 +24,47 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Words that start a section of a class body as a visibility word does.
+constexpr TWordSet ClassSectionWords{wConst, wThreadvar, wType, wVar};
+
+bool IsWordText(const TToken& t, std::string_view text) {
+  return t.TokenType == ttWord && t.SourceCode.size() == text.size() && SameText(t.SourceCode, text);
+}
+
+// "sealed", "abstract" and "helper" go on with the heading of a class.
+bool IsHeadingModifier(const TToken& t) {
+  return t.Word == wAbstract || IsWordText(t, "sealed") || IsWordText(t, "helper");
+}
+
+bool IsAngle(const TToken& t, TWord word) { return t.TokenType == ttOperator && t.Word == word; }
+// ">>" and ">>>" close nested type lists: "TList<TPair<K, V>>".
+int ClosingAngles(const TToken& t) {
+  if (t.TokenType == ttOperator) return t.Word == wGreaterThan ? 1 : 0;
+  if (t.TokenType != ttPunctuation || t.SourceCode.find_first_not_of('>') != std::string::npos) return 0;
+  return static_cast<int>(t.SourceCode.size());
+}
+
+// A type list holds names, dots and commas; in declarations also the colons, semicolons
+// and words of constraints ("<T: class, constructor; U>").
+constexpr TWordSet ConstraintWords{wClass, wRecord, wConstructor, wInterface};
+
+// The compiler directive a comment holds, upper case ("IFDEF"), or empty.
+std::string DirectiveName(const TToken& t) {
+  if (t.TokenType != ttComment) return {};
+  const std::string& s = t.SourceCode;
+  std::size_t i;
+  if (s.size() > 2 && s[0] == '{' && s[1] == '$')
+    i = 2;
+  else if (s.size() > 3 && s[0] == '(' && s[1] == '*' && s[2] == '$')
+    i = 3;
+  else
+    return {};
+  std::string name;
+  while (i < s.size() && IsLetterByte(static_cast<unsigned char>(s[i])) && name.size() < 12)
+    name += AsciiUpper(s[i++]);
+  return name;
+}
+
 }  // namespace
 
 void TTokenContext::OnFileStart() {
@@ -40,6 +81,13 @@ void TTokenContext::OnFileStart() {
   InProperty = false;
   CaseLevels.Clear();
   OpenStringOnLine = false;
+  Conditionals.clear();
+  PendingEndIf.reset();
+  PrevSolidType = ttUnknown;
+  PrevSolidWord = wUnknown;
+  PrevSolidMarks = TContextMarks{};
+  Line = 1;
+  NestingFault.clear();
 }
 
 void TTokenContext::ResetState() {
@@ -64,6 +112,11 @@ void TTokenContext::ResetState() {
   RHSExpressionWord = wUnknown;
   RecordNestingLevel = 0;
   RecordCaseCount = 0;
+  GenericLevel = 0;
+  AnonymousMethods.clear();
+  OuterClasses.clear();
+  InlineDeclaration = false;
+  InlineForDeclaration = false;
 }
 
 void TTokenContext::SetImplicitBlock() {
@@ -82,29 +135,82 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   if (!token) return;
   TToken& t = *token;
 
-  CheckInUsesClause(t);
-  CheckFileSection(t);
-  CheckProcedureSection(t);
-  CheckDeclarationSection(t);
-  CheckClassDefinitionSection(t);
-  CheckBracketLevel(t);
-  CheckASM(t);
-  CheckForward(t);
-  CheckCaseLevel(t);
-  CheckRecordCount(t);
-  SetContextOnToken(t);
-  CheckOpenString(t);
-  CheckProcedureSectionAfterToken(t);
-  CheckOperand(t);
-  CheckNestingLevel(t);
-  CheckEndRHS(t);
-  CheckClassHeader(t);
-  CheckNoFormat(t);
-  StartProcNestingLevel(t);
-  CheckRHSExpression(t);
-  CheckImplicitBlocks(t);
-  CheckUsesClauseAfter(t);
+  if (GenericLevel > 0 || OpensGeneric(t)) {
+    // Inside a type list only its brackets count: its commas, colons and words are the type's.
+    CheckGeneric(t);
+  } else {
+    // The checks below read a token's word: an anonymous method's procedure word starts no
+    // heading, and an operator heading starts like a function. The word is given back after.
+    const TWord word = t.Word;
+    const TTokenType type = t.TokenType;
+    const bool anonymous = StartsAnonymousMethod(t);
+    if (anonymous) {
+      t.Word = wUnknown;
+      t.Marks.Include(cmAnonymousMethod);
+    } else if (IsOperatorHeading(t)) {
+      t.Marks.Include(cmRoutineWord);
+      t.Word = wFunction;
+      t.TokenType = ttReservedWord;
+    } else if (PrevSolidMarks.Contains(cmRoutineWord) && t.IsSolid() && t.TokenType != ttOpenBracket &&
+               PrevSolidType == ttWord) {
+      // The operator an operator heading names ("operator = (...)") is its name.
+      t.Word = wUnknown;
+      t.TokenType = ttWord;
+    }
 
+    CheckConditional(t, true);
+    CheckModernClass(t);
+    CheckAnonymousMethodBody(t);
+    CheckInlineDeclaration(t, true);
+    CheckInUsesClause(t);
+    CheckFileSection(t);
+    CheckProcedureSection(t);
+    CheckDeclarationSection(t);
+    CheckClassDefinitionSection(t);
+    CheckBracketLevel(t);
+    CheckASM(t);
+    CheckForward(t);
+    CheckCaseLevel(t);
+    CheckRecordCount(t);
+    SetContextOnToken(t);
+    CheckOpenString(t);
+    CheckProcedureSectionAfterToken(t);
+    CheckOperand(t);
+    CheckNestingLevel(t);
+    CheckEndRHS(t);
+    CheckClassHeader(t);
+    CheckNoFormat(t);
+    StartProcNestingLevel(t);
+    CheckRHSExpression(t);
+    CheckImplicitBlocks(t);
+    CheckUsesClauseAfter(t);
+    CheckInlineDeclaration(t, false);
+    if (anonymous) {
+      // The routine's own text starts afresh, one level deeper than the expression around it.
+      AnonymousMethods.push_back({BlockNestingLevel, RoundBracketLevel, SquareBracketLevel, RHSEquals,
+                                  RHSAssign, RHSColon, RHSExpressionWord, true});
+      ++BlockNestingLevel;
+      ProcedureSection = psProcedureDefinition;
+      RoundBracketLevel = SquareBracketLevel = 0;
+      RHSEquals = RHSAssign = RHSColon = false;
+      RHSExpressionWord = wUnknown;
+    } else {
+      CheckAnonymousMethodEnd(t);
+    }
+    CheckConditional(t, false);
+    t.Word = word;
+    t.TokenType = type;
+  }
+
+  if (t.IsSolid()) {
+    PrevSolidType = t.TokenType;
+    PrevSolidWord = t.Word;
+    PrevSolidMarks = t.Marks;
+  }
+  CountLines(t);
+  if (t.TokenType == ttEOF && BlockNestingLevel > 0 && NestingFault.empty())
+    NestingFault = OriginalFileName() + ":" + std::to_string(Line) +
+                   ": the block nesting does not come back to zero at the end of the unit";
   ++TokenCount;
 }
 
@@ -143,6 +249,9 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       break;
   }
   if (section != FileSection) {
+    if (BlockNestingLevel != (InImplicitBlock ? 1 : 0) && NestingFault.empty())
+      NestingFault = OriginalFileName() + ":" + std::to_string(Line) +
+                     ": the block nesting does not come back to zero before this section";
     FileSection = section;
     ResetState();
   }
@@ -198,7 +307,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 }
 
 [[gnu::always_inline]] inline void TTokenContext::CheckDeclarationSection(const TToken& token) {
-  if (token.TokenType == ttReservedWord) {
+  // "var", "const" and "type" in a class body start sections of the class.
+  if (token.TokenType == ttReservedWord && !token.Marks.Contains(cmSectionWord)) {
     switch (token.Word) {
       case wType:
         DeclarationSection = dsType;
@@ -237,8 +347,10 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 [[gnu::always_inline]] inline void TTokenContext::CheckClassDefinitionSection(const TToken& token) {
   const TWord word = token.Word;
 
-  if (word == wClass && ((DeclarationSection == dsNotInDeclaration && FileSection == fsImplementation) ||
-                         AccessSpecifierSections.Contains(ClassDefinitionSection)))
+  if (word == wClass && !token.Marks.Contains(cmSectionWord) &&
+      ((DeclarationSection == dsNotInDeclaration && FileSection == fsImplementation) ||
+       AccessSpecifierSections.Contains(ClassDefinitionSection) ||
+       (DeclarationSection == dsType && StructuredType == stRecord)))
     IsClassMethod = true;
 
   if (DeclarationSection != dsType) return;
@@ -264,6 +376,16 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     }
   }
 
+  // "type" in a class body may declare classes of its own.
+  if (ObjectTypes.Contains(StructuredType) && AccessSpecifierSections.Contains(ClassDefinitionSection) &&
+      RHSEquals && RecordNestingLevel == 0 && OuterClasses.size() < 32 &&
+      (word == wClass || word == wObject || word == wDispinterface || word == wInterface) && !TokenNext(wOf)) {
+    OuterClasses.push_back({StructuredType, ClassDefinitionSection});
+    IsClassMethod = false;  // "= class" declares a type: no class method follows
+    StructuredType = word == wClass || word == wObject ? stClass : stInterface;
+    ClassDefinitionSection = cdHeader;
+  }
+
   if (ObjectTypes.Contains(StructuredType)) {
     if (ClassDefinitionSection == cdHeader && token.TokenType == ttOpenBracket)
       ClassDefinitionSection = cdHeritage;
@@ -284,6 +406,12 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         if (RecordNestingLevel > 0) {
           // The end of a record field inside the class.
           RecordCaseCount = 0;
+        } else if (!OuterClasses.empty()) {
+          // A class declared inside a class ends: back in the outer one.
+          ClassDefinitionSection = OuterClasses.back().ClassDefinitionSection;
+          StructuredType = OuterClasses.back().StructuredType;
+          IsClassMethod = false;
+          OuterClasses.pop_back();
         } else {
           ClassDefinitionSection = cdNotInClassDefinition;
           StructuredType = stNotInStructuredType;
@@ -349,7 +477,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         ProcedureIsForward = true;
         return;
       }
-      if (next->Word == wExternal) {
+      // Free Pascal's "syscall" names a library routine: no body follows either.
+      if (next->Word == wExternal || IsWordText(*next, "syscall")) {
         ProcedureIsExternal = true;
         return;
       }
@@ -362,7 +491,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 
 [[gnu::always_inline]] inline void TTokenContext::CheckCaseLevel(const TToken& token) {
   if (ProcedureSection != psProcedureBody) {
-    CaseLevels.Clear();
+    // An anonymous method's heading lies inside the statements around it.
+    if (AnonymousMethods.empty()) CaseLevels.Clear();
     return;
   }
   if (token.Word == wCase) {
@@ -472,11 +602,14 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     }
     --BlockNestingLevel;
     RHSAssign = false;
+    // The final "end." of a unit closes the unit itself, not a block.
+    if (BlockNestingLevel < 0 && NestingFault.empty() && !(word == wEnd && TokenNext(ttDot)))
+      NestingFault = OriginalFileName() + ":" + std::to_string(Line) + ": the block nesting goes below zero here";
   }
 
   if (DeclarationSection == dsType && StructuredType != stNotInStructuredType &&
       ObjectHeaderWords.Contains(word) && !token.IsClassMethod && RHSEquals)
-    BlockNestingLevel = 1;
+    BlockNestingLevel = 1 + static_cast<int>(OuterClasses.size());
 }
 
 void TTokenContext::ShowNestingMessage(int level) {
@@ -511,12 +644,25 @@ void TTokenContext::ShowNestingMessage(int level) {
   if ((word == wDo || word == wThen) && token.ProcedureSection == psProcedureBody) RHSEquals = false;
 }
 
-[[gnu::always_inline]] inline void TTokenContext::CheckClassHeader(const TToken& token) {
+[[gnu::always_inline]] inline void TTokenContext::CheckClassHeader(TToken& token) {
+  CheckRecordHelperHeading(token);
   if (!RHSEquals) return;
   bool headerEnds = false;
   if (ClassDefinitionSection == cdHeader) {
-    headerEnds = ObjectHeaderWords.Contains(token.Word) && !TokenNext(ttOpenBracket);
+    // "class sealed", "class abstract", "class helper for TFoo": the heading goes on.
+    if (!token.IsSolid()) return;
+    const TToken* next = FirstSolidToken();
+    const bool goesOn = next->TokenType == ttOpenBracket || IsHeadingModifier(*next) || next->Word == wFor ||
+                        next->TokenType == ttDot || token.Word == wFor || token.TokenType == ttDot;
+    if (goesOn && next->TokenType != ttOpenBracket) token.Marks.Include(cmHeaderGoesOn);
+    headerEnds = !goesOn;
   } else if (ClassDefinitionSection == cdHeritage) {
+    if (token.TokenType == ttCloseBracket && TokenNext(wFor)) {
+      // "class helper(TBaseHelper) for TFoo"
+      ClassDefinitionSection = cdHeader;
+      token.Marks.Include(cmHeaderGoesOn);
+      return;
+    }
     headerEnds = token.TokenType == ttCloseBracket;
   }
   if (!headerEnds) return;
@@ -524,6 +670,13 @@ void TTokenContext::ShowNestingMessage(int level) {
   RHSEquals = false;
   if (SemicolonNext()) {
     // A forward declaration, "procedure of object" and the like: no body follows.
+    if (!OuterClasses.empty()) {
+      ClassDefinitionSection = OuterClasses.back().ClassDefinitionSection;
+      StructuredType = OuterClasses.back().StructuredType;
+      OuterClasses.pop_back();
+      BlockNestingLevel = 1 + static_cast<int>(OuterClasses.size());
+      return;
+    }
     ClassDefinitionSection = cdNotInClassDefinition;
     StructuredType = stNotInStructuredType;
     BlockNestingLevel = 0;
@@ -592,6 +745,314 @@ void TTokenContext::ShowNestingMessage(int level) {
     InUsesFileName = false;
   } else if (token.TokenType == ttComma && InUsesClause) {
     InUsesFileName = false;
+  }
+}
+
+}  // namespace plexor
+
+namespace plexor {
+
+bool TTokenContext::OpensGeneric(const TToken& token) {
+  if (!IsAngle(token, wLessThan)) return false;
+  if (PrevSolidType != ttWord && PrevSolidType != ttReservedWordDirective) return false;
+  const bool inBody = ProcedureSection == psProcedureBody;
+  // A look-ahead this long holds any real type list; past it, "<" is a comparison.
+  constexpr int MaxTypeListTokens = 96;
+  int depth = 1;
+  for (int i = 0; i < MaxTypeListTokens; ++i) {
+    const TToken* t = BufferTokens(i);
+    if (t->TokenType == ttEOF) return false;
+    if (!t->IsSolid()) continue;
+    if (IsAngle(*t, wLessThan)) {
+      ++depth;
+    } else if (ClosingAngles(*t) > 0) {
+      depth -= ClosingAngles(*t);
+      if (depth < 0) return false;
+      if (depth > 0) continue;
+      // What follows a type, not an operand: "TList<T>.Create", "TPair<K, V> =", "A: TList<T>;".
+      const TToken* next = NextSolidTokenAfter(t);
+      switch (next->TokenType) {
+        case ttWord:
+        case ttNumber:
+        case ttLiteralString:
+        case ttBuiltInConstant:
+        case ttBuiltInType:
+          return false;
+        default:
+          return true;
+      }
+    } else {
+      switch (t->TokenType) {
+        case ttWord:
+        case ttBuiltInType:
+        case ttReservedWordDirective:
+        case ttDot:
+        case ttComma:
+          break;
+        case ttColon:
+        case ttSemiColon:
+          if (inBody) return false;
+          break;
+        case ttReservedWord:
+          if (inBody || !ConstraintWords.Contains(t->Word)) return false;
+          break;
+        default:
+          return false;
+      }
+    }
+  }
+  return false;
+}
+
+void TTokenContext::CheckGeneric(TToken& token) {
+  if (IsAngle(token, wLessThan)) {
+    ++GenericLevel;
+    token.Marks.Include(cmGenericBracket);
+  } else if (ClosingAngles(token) > 0) {
+    GenericLevel -= ClosingAngles(token);
+    if (GenericLevel < 0) GenericLevel = 0;
+    token.Marks.Include(cmGenericBracket);
+  }
+  SetContextOnToken(token);
+  CheckOpenString(token);
+  CheckNoFormat(token);
+  if (token.Marks.Contains(cmGenericBracket)) {
+    // The closed type list is an operand, as a closing bracket is.
+    AfterOperand = GenericLevel == 0 && token.Word != wLessThan;
+  }
+}
+
+bool TTokenContext::StartsAnonymousMethod(const TToken& token) const {
+  return ProcedureSection == psProcedureBody && !InAsm && token.TokenType == ttReservedWord &&
+         (token.Word == wFunction || token.Word == wProcedure);
+}
+
+// "class operator Add(...)" of Delphi records and Free Pascal's "operator +(...)".
+bool TTokenContext::IsOperatorHeading(const TToken& token) {
+  if (!IsWordText(token, "operator")) return false;
+  if (ProcedureSection == psProcedureBody || RoundBracketLevel > 0 || SquareBracketLevel > 0 || RHSEquals ||
+      RHSColon)
+    return false;
+  if (PrevSolidWord == wClass) return true;
+  if (StructuredType != stNotInStructuredType) return false;
+  const bool declarationStart = PrevSolidType == ttSemiColon || SectionWords.Contains(PrevSolidWord);
+  if (!declarationStart) return false;
+  const TToken* next = FirstSolidToken();
+  return next->TokenType != ttColon && next->TokenType != ttComma &&
+         !(DeclarationSection == dsType && next->Word == wEquals);
+}
+
+void TTokenContext::CheckModernClass(TToken& token) {
+  if (!token.IsSolid()) return;
+  // Attributes stand where a declaration or a parameter starts.
+  if (token.TokenType == ttOpenSquareBracket && ProcedureSection != psProcedureBody && !RHSEquals && !RHSColon &&
+      (PrevSolidType == ttSemiColon || PrevSolidType == ttOpenBracket || PrevSolidMarks.Contains(cmSectionWord) ||
+       PrevSolidMarks.Contains(cmAttribute) || Declarations.Contains(PrevSolidWord) ||
+       SectionWords.Contains(PrevSolidWord) || ClassDirectives.Contains(PrevSolidWord) ||
+       (ObjectTypes.Contains(StructuredType) && ClassDefinitionSection == cdPublic && PrevSolidType != ttComma))) {
+    token.Marks.Include(cmAttribute);
+    return;
+  }
+  if (SquareBracketLevel > 0 && PrevSolidMarks.Contains(cmAttribute) &&
+      (PrevSolidType != ttCloseSquareBracket)) {
+    token.Marks.Include(cmAttribute);
+    return;
+  }
+
+  const bool classBody = DeclarationSection == dsType && ObjectTypes.Contains(StructuredType) &&
+                         AccessSpecifierSections.Contains(ClassDefinitionSection) && BlockNestingLevel == 1 + static_cast<int>(OuterClasses.size()) &&
+                         RecordNestingLevel == 0;
+  const bool recordBody = DeclarationSection == dsType && StructuredType == stRecord && RecordNestingLevel == 1 &&
+                          BlockNestingLevel == 1 && RecordCaseCount == 0;
+  if ((!classBody && !recordBody) || RoundBracketLevel > 0 || InProperty || RHSColon || RHSEquals) {
+    if (token.TokenType == ttSemiColon && classBody && ProcedureSection == psNotInProcedure)
+      IsClassMethod = false;  // "class property" ends here
+    return;
+  }
+  const bool afterSection =
+      PrevSolidMarks.Contains(cmSectionWord) || (ClassDirectives.Contains(PrevSolidWord) && PrevSolidType == ttReservedWordDirective);
+  if (IsWordText(token, "strict")) {
+    const TToken* next = FirstSolidToken();
+    if (next->Word == wPrivate || next->Word == wProtected) token.Marks.Include(cmSectionWord);
+  } else if (ClassDirectives.Contains(token.Word) && PrevSolidMarks.Contains(cmSectionWord) &&
+             PrevSolidType == ttWord) {
+    token.Marks.Include(cmJoinsSection);  // "strict private"
+  } else if (token.Word == wClass) {
+    const TToken* next = FirstSolidToken();
+    if (next->Word == wVar || next->Word == wThreadvar) token.Marks.Include(cmSectionWord);
+  } else if (token.TokenType == ttReservedWord && ClassSectionWords.Contains(token.Word)) {
+    token.Marks.Include(cmSectionWord);
+    if (afterSection) token.Marks.Include(cmJoinsSection);  // "private const", "class var"
+  } else if (token.TokenType == ttSemiColon && ProcedureSection == psNotInProcedure) {
+    IsClassMethod = false;
+  }
+}
+
+void TTokenContext::CheckRecordHelperHeading(TToken& token) {
+  if (!token.IsSolid()) return;
+  if (!RecordHelperHeading) {
+    if (token.Word == wRecord && StructuredType == stRecord && DeclarationSection == dsType &&
+        IsWordText(*FirstSolidToken(), "helper")) {
+      RecordHelperHeading = true;
+      token.Marks.Include(cmHeaderGoesOn);
+    }
+    return;
+  }
+  const TToken* next = FirstSolidToken();
+  if (token.Word == wFor || token.TokenType == ttDot || IsWordText(token, "helper") || next->Word == wFor ||
+      next->TokenType == ttDot) {
+    token.Marks.Include(cmHeaderGoesOn);
+  } else {
+    token.Marks.Include(cmHeaderEnds);
+    RecordHelperHeading = false;
+  }
+}
+
+// "var S: string := '';", "const C = 1;" and "for var I := 0 to 9 do" in a statement list are
+// declarations up to their semicolon (in a for statement, up to its ":=" or "in").
+void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
+  if (before) {
+    if (InlineDeclaration) {
+      if (InlineForDeclaration && (token.TokenType == ttAssign || token.Word == wIn)) {
+        InlineDeclaration = InlineForDeclaration = false;
+        DeclarationSection = dsNotInDeclaration;
+      }
+      return;
+    }
+    if (ProcedureSection == psProcedureBody && !InAsm && token.TokenType == ttReservedWord &&
+        (token.Word == wVar || token.Word == wConst) && RoundBracketLevel == 0 && SquareBracketLevel == 0) {
+      InlineDeclaration = true;
+      InlineForDeclaration = RHSExpressionWord == wFor;
+    }
+    return;
+  }
+  if (InlineDeclaration && token.TokenType == ttSemiColon && RoundBracketLevel == 0) {
+    InlineDeclaration = InlineForDeclaration = false;
+    DeclarationSection = dsNotInDeclaration;
+  }
+}
+
+// The body of an anonymous method starts at its "begin": its heading is a heading.
+void TTokenContext::CheckAnonymousMethodBody(const TToken& token) {
+  if (AnonymousMethods.empty() || !AnonymousMethods.back().InHeading) return;
+  if (token.Word == wBegin || token.Word == wAsm) {
+    AnonymousMethods.back().InHeading = false;
+    ProcedureSection = psProcedureBody;
+    DeclarationSection = dsNotInDeclaration;
+    RHSColon = false;  // the result type's colon
+  }
+}
+
+void TTokenContext::CheckAnonymousMethodEnd(const TToken& token) {
+  if (AnonymousMethods.empty()) return;
+  const TAnonymousMethod& m = AnonymousMethods.back();
+  if (m.InHeading) {
+    // A semicolon with no body before it: no anonymous method after all.
+    if (token.TokenType != ttSemiColon || RoundBracketLevel > 0 || DeclarationSection != dsNotInDeclaration)
+      return;
+  } else if (!(OutdentWords.Contains(token.Word) && BlockNestingLevel == m.BlockNestingLevel + 1)) {
+    return;
+  }
+  ProcedureSection = psProcedureBody;
+  BlockNestingLevel = m.BlockNestingLevel;
+  RoundBracketLevel = m.RoundBracketLevel;
+  SquareBracketLevel = m.SquareBracketLevel;
+  RHSEquals = m.RHSEquals;
+  RHSAssign = m.RHSAssign;
+  RHSColon = m.RHSColon;
+  RHSExpressionWord = m.RHSExpressionWord;
+  AfterOperand = true;
+  AnonymousMethods.pop_back();
+}
+
+// Where "{$IF...}" branches each open or close blocks, the first branch's nesting is taken,
+// and every further branch starts again from the state at "{$IF...}": no branch leaks
+// levels into the rest of the unit.
+void TTokenContext::CheckConditional(const TToken& token, bool before) {
+  if (token.TokenType != ttComment) return;
+  if (!before) {
+    // "{$ENDIF}" stands where its "{$IF...}" stood; the text after it goes on from the
+    // end of the first branch.
+    if (PendingEndIf) {
+      RestoreState(*PendingEndIf);
+      PendingEndIf.reset();
+    }
+    return;
+  }
+  const std::string name = DirectiveName(token);
+  if (name.empty()) return;
+  if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT") {
+    // Deeper than any real unit: past it, conditionals are not followed.
+    if (Conditionals.size() < 64) Conditionals.push_back({SaveState(), {}, true});
+  } else if (Conditionals.empty()) {
+    return;
+  } else if (name == "ELSE" || name == "ELSEIF") {
+    TConditional& c = Conditionals.back();
+    if (c.InFirstBranch) {
+      c.AfterFirstBranch = SaveState();
+      c.InFirstBranch = false;
+    }
+    RestoreState(c.AtIf);
+  } else if (name == "ENDIF" || name == "IFEND") {
+    TConditional& c = Conditionals.back();
+    PendingEndIf = c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    RestoreState(c.AtIf);
+    Conditionals.pop_back();
+  }
+}
+
+TTokenContext::TState TTokenContext::SaveState() const {
+  return {FileSection,       ProcedureSection, DeclarationSection, ClassDefinitionSection,
+          StructuredType,    BlockNestingLevel, ProcedureNestingLevel, RoundBracketLevel,
+          SquareBracketLevel, CaseLevels,       InUsesClause,       InUsesFileName,
+          RHSEquals,         RHSAssign,        RHSColon,           RHSExpressionWord,
+          AfterOperand,      InAsm,            InProperty,         InExports,
+          IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
+          RecordNestingLevel, RecordCaseCount, GenericLevel,       AnonymousMethods,
+          OuterClasses,      InlineDeclaration, InlineForDeclaration};
+}
+
+void TTokenContext::RestoreState(const TState& s) {
+  FileSection = s.FileSection;
+  ProcedureSection = s.ProcedureSection;
+  DeclarationSection = s.DeclarationSection;
+  ClassDefinitionSection = s.ClassDefinitionSection;
+  StructuredType = s.StructuredType;
+  BlockNestingLevel = s.BlockNestingLevel;
+  ProcedureNestingLevel = s.ProcedureNestingLevel;
+  RoundBracketLevel = s.RoundBracketLevel;
+  SquareBracketLevel = s.SquareBracketLevel;
+  CaseLevels = s.CaseLevels;
+  InUsesClause = s.InUsesClause;
+  InUsesFileName = s.InUsesFileName;
+  RHSEquals = s.RHSEquals;
+  RHSAssign = s.RHSAssign;
+  RHSColon = s.RHSColon;
+  RHSExpressionWord = s.RHSExpressionWord;
+  AfterOperand = s.AfterOperand;
+  InAsm = s.InAsm;
+  InProperty = s.InProperty;
+  InExports = s.InExports;
+  IsClassMethod = s.IsClassMethod;
+  InImplicitBlock = s.InImplicitBlock;
+  ProcedureIsForward = s.ProcedureIsForward;
+  ProcedureIsExternal = s.ProcedureIsExternal;
+  RecordNestingLevel = s.RecordNestingLevel;
+  RecordCaseCount = s.RecordCaseCount;
+  GenericLevel = s.GenericLevel;
+  AnonymousMethods = s.AnonymousMethods;
+  OuterClasses = s.OuterClasses;
+  InlineDeclaration = s.InlineDeclaration;
+  InlineForDeclaration = s.InlineForDeclaration;
+}
+
+void TTokenContext::CountLines(const TToken& token) {
+  if (token.TokenType == ttReturn) {
+    ++Line;
+  } else if (token.TokenType == ttComment || token.TokenType == ttLiteralString) {
+    const std::string& s = token.SourceCode;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (s[i] == '\n' || (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n'))) ++Line;
   }
 }
 

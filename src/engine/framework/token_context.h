@@ -3,6 +3,10 @@
 #include "engine/framework/callbacks.h"
 #include "engine/framework/int_list.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace plexor {
 
 // Follows the token stream with a small state machine and writes the structural context
@@ -59,8 +63,76 @@ class TTokenContext : public TBufferedTokenProcessor {
   bool ProcedureIsExternal = false;
   int RecordNestingLevel = 0;
   int RecordCaseCount = 0;
+  int GenericLevel = 0;
+
+  // Empty, or why the block nesting of the unit could not be followed (the file and line):
+  // below zero, or not back at zero where a section or the unit ends. The converter then
+  // leaves the unit as it was.
+  std::string NestingFault;
 
  private:
+  // An anonymous method: the state of the expression around it, given back at its "end".
+  struct TAnonymousMethod {
+    int BlockNestingLevel, RoundBracketLevel, SquareBracketLevel;
+    bool RHSEquals, RHSAssign, RHSColon;
+    TWord RHSExpressionWord;
+    bool InHeading;
+  };
+  // The whole state at an "{$IF...}", for each further branch to start from, and the state at
+  // the end of the first branch, which the text after "{$ENDIF}" continues.
+  // The class around a class declared in its body.
+  struct TOuterClass {
+    TStructuredType StructuredType;
+    TClassDefinitionSection ClassDefinitionSection;
+  };
+  struct TState {
+    TFileSection FileSection;
+    TProcedureSection ProcedureSection;
+    TDeclarationSection DeclarationSection;
+    TClassDefinitionSection ClassDefinitionSection;
+    TStructuredType StructuredType;
+    int BlockNestingLevel, ProcedureNestingLevel, RoundBracketLevel, SquareBracketLevel;
+    TIntList CaseLevels;
+    bool InUsesClause, InUsesFileName, RHSEquals, RHSAssign, RHSColon;
+    TWord RHSExpressionWord;
+    bool AfterOperand, InAsm, InProperty, InExports, IsClassMethod, InImplicitBlock;
+    bool ProcedureIsForward, ProcedureIsExternal;
+    int RecordNestingLevel, RecordCaseCount, GenericLevel;
+    std::vector<TAnonymousMethod> AnonymousMethods;
+    std::vector<TOuterClass> OuterClasses;
+    bool InlineDeclaration, InlineForDeclaration;
+  };
+  struct TConditional {
+    TState AtIf;
+    TState AfterFirstBranch;
+    bool InFirstBranch = true;
+  };
+
+  bool StartsAnonymousMethod(const TToken& token) const;
+  bool IsOperatorHeading(const TToken& token);
+  bool OpensGeneric(const TToken& token);
+  void CheckGeneric(TToken& token);
+  void CheckModernClass(TToken& token);
+  void CheckInlineDeclaration(const TToken& token, bool before);
+  void CheckAnonymousMethodBody(const TToken& token);
+  void CheckAnonymousMethodEnd(const TToken& token);
+  void CheckConditional(const TToken& token, bool before);
+  void CountLines(const TToken& token);
+  TState SaveState() const;
+  void RestoreState(const TState& state);
+
+  std::vector<TAnonymousMethod> AnonymousMethods;
+  std::vector<TOuterClass> OuterClasses;
+  std::vector<TConditional> Conditionals;
+  std::optional<TState> PendingEndIf;
+  bool InlineDeclaration = false;
+  bool InlineForDeclaration = false;
+  bool RecordHelperHeading = false;
+  TTokenType PrevSolidType = ttUnknown;
+  TWord PrevSolidWord = wUnknown;
+  TContextMarks PrevSolidMarks;
+  int Line = 1;
+
   void CheckInUsesClause(const TToken& token);
   void CheckFileSection(const TToken& token);
   void CheckProcedureSection(const TToken& token);
@@ -77,7 +149,8 @@ class TTokenContext : public TBufferedTokenProcessor {
   void CheckOperand(const TToken& token);
   void CheckNestingLevel(const TToken& token);
   void CheckEndRHS(const TToken& token);
-  void CheckClassHeader(const TToken& token);
+  void CheckClassHeader(TToken& token);
+  void CheckRecordHelperHeading(TToken& token);
   void CheckNoFormat(const TToken& token);
   void StartProcNestingLevel(const TToken& token);
   void CheckRHSExpression(const TToken& token);

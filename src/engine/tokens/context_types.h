@@ -38,6 +38,20 @@ using TProcedureSectionSet = TEnumSet<TProcedureSection, psProcedureMap + 1>;
 using TClassDefinitionSectionSet = TEnumSet<TClassDefinitionSection, cdPublished + 1>;
 using TStructuredTypeSet = TEnumSet<TStructuredType, stNotInStructuredType + 1>;
 
+// What the context recognises of the language Delphi has grown since classes came: marks on
+// single tokens, so that the processes can treat them like their older relatives.
+enum TContextMark : unsigned char {
+  cmGenericBracket,   // the "<" or ">" (also ">>") around a type list: "TList<Integer>"
+  cmAnonymousMethod,  // the procedure word that starts a routine inside an expression
+  cmSectionWord,      // starts a section of a class body as a visibility word does
+  cmJoinsSection,     // continues the section word before it: "strict private", "class var"
+  cmAttribute,        // the brackets and the text of an attribute: "[Weak]"
+  cmHeaderGoesOn,     // a type heading goes on after this word: "class sealed", "record helper for"
+  cmHeaderEnds,       // the last word of a helper's heading: "record helper for string"
+  cmRoutineWord,      // starts a heading as a procedure word does: "class operator", "operator +"
+};
+using TContextMarks = TEnumSet<TContextMark, cmRoutineWord + 1>;
+
 inline constexpr TFileSectionSet ProgramDefSections{fsImplementation, fsProgram, fsLibrary};
 inline constexpr TFileSectionSet CodeSections{fsInitialization, fsFinalization};
 inline constexpr TClassDefinitionSectionSet AccessSpecifierSections{cdPrivate, cdProtected, cdPublic,

@@ -91,6 +91,7 @@ void TToken::CopyContextFrom(const TToken& o) {
   CommentStyle = o.CommentStyle;
   RecordNestingLevel = o.RecordNestingLevel;
   RecordCaseCount = o.RecordCaseCount;
+  GenericLevel = o.GenericLevel;
   HasContext = true;
 }
 
@@ -98,7 +99,10 @@ bool TToken::IsProcedureDirective() const {
   return ProcedureSection == psProcedureDirectives && ProcedureDirectives.Contains(Word);
 }
 bool TToken::IsClassDirective() const {
-  return StructuredType == stClass && ClassDirectives.Contains(Word) && !InProperty &&
+  // Records with methods have visibility sections too.
+  const bool body = StructuredType == stClass || (StructuredType == stRecord && RecordNestingLevel == 1 &&
+                                                  RecordCaseCount == 0 && !RHSColon && RoundBracketLevel == 0);
+  return body && (ClassDirectives.Contains(Word) || Marks.Contains(cmSectionWord)) && !InProperty &&
          ProcedureSection == psNotInProcedure;
 }
 bool TToken::IsPropertyDirective() const {

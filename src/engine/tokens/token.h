@@ -48,6 +48,8 @@ class TToken {
   TCommentStyle CommentStyle = eNotAComment;
   int RecordNestingLevel = 0;
   int RecordCaseCount = 0;
+  int GenericLevel = 0;  // open angle brackets of type lists around the token
+  TContextMarks Marks;
 
   void CopyContextFrom(const TToken& other);
 

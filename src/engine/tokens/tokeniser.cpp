@@ -25,10 +25,12 @@ bool IsWordChar(unsigned char c) { return IsLetterByte(c) || IsDigitByte(c) || c
 bool IsPunctuationChar(unsigned char c) {
   return c > ' ' && c < 0x7F && !IsLetterByte(c) && !IsDigitByte(c);
 }
-// Characters that start a token of their own, so a punctuation run stops before them.
+// Characters that start a token of their own, so a punctuation run stops before them. The
+// single-character tokens among them keep a type list's ">" apart: "TArray<Integer>);".
 bool StopsPunctuation(unsigned char c) {
   switch (c) {
     case '"': case '#': case '$': case '\'': case '(': case '[': case '_': case '{':
+    case ')': case ']': case ';': case ',': case '.':
       return true;
     default:
       return false;

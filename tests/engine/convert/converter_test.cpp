@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,18 +113,53 @@ TEST(Converter, AcceptsAnyBytes) {
       "",
       std::string(1, '\0'),
       std::string("\x00\x01\xff\xfe{(*'#$", 10),
-      "end end end until end.",
       "unit",
       "{",
       "(*",
       "'",
       "#",
       "#$",
-      "begin begin begin ( [ ( ",
   };
   for (const std::string& input : inputs) {
     const auto out = Format(input, settings);
     EXPECT_TRUE(out.has_value()) << testing::PrintToString(input);
+  }
+}
+
+// A unit whose blocks do not balance is reported with its line and left as it was.
+TEST(Converter, LeavesAUnitWithUnbalancedBlocksAsItWas) {
+  TSettings settings("");
+  TStringConverter converter;
+  converter.SetSettings(&settings);
+  converter.FileName = "t.pas";
+  std::vector<std::string> messages;
+  converter.OnStatusMessage = [&](const std::string& m) { messages.push_back(m); };
+  converter.OnErrorMessage = converter.OnStatusMessage;
+  struct Case {
+    const char* source;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"program p;\nbegin\nend;\nend;\nend.\n",
+       "Could not convert the unit: t.pas:4: the block nesting goes below zero here; the unit is left as it was"},
+      {"unit u;\ninterface\nimplementation\nprocedure P;\nbegin\n  if A then begin\nend;\n",
+       "Could not convert the unit: t.pas:8: the block nesting does not come back to zero at the end of the "
+       "unit; the unit is left as it was"},
+      {"unit u;\ninterface\ntype\n  T = record\n    A: Integer;\nimplementation\nend.\n",
+       "Could not convert the unit: t.pas:6: the block nesting does not come back to zero before this section; "
+       "the unit is left as it was"},
+      {"end end end until end.",
+       "Could not convert the unit: t.pas:1: the block nesting goes below zero here; the unit is left as it was"},
+      {"begin begin begin ( [ ( ",
+       "Could not convert the unit: t.pas:1: the block nesting does not come back to zero at the end of the "
+       "unit; the unit is left as it was"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    messages.clear();
+    EXPECT_FALSE(converter.ConvertText(c.source).has_value()) << c.source;
+    EXPECT_NE(std::find(messages.begin(), messages.end(), c.message), messages.end())
+        << c.source << testing::PrintToString(messages);
   }
 }
 

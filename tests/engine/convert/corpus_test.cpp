@@ -42,6 +42,7 @@ std::vector<std::string> RunCorpus(bool obfuscate, Check check) {
   const std::vector<std::string> files = CorpusFiles();
   std::atomic<std::size_t> next{0};
   std::atomic<int> tooLarge{0};
+  std::atomic<int> leftAsTheyWere{0};
   std::mutex mutex;
   std::vector<std::string> failures;
   auto worker = [&] {
@@ -64,6 +65,8 @@ std::vector<std::string> RunCorpus(bool obfuscate, Check check) {
       std::string problem;
       if (!result && failure.rfind("Could not convert the unit: Too many tokens (100000)", 0) == 0)
         ++tooLarge;
+      else if (!result && failure.find("; the unit is left as it was") != std::string::npos)
+        ++leftAsTheyWere;  // a block nesting the context cannot follow: reported, never written
       else
         problem = result ? check(source, *result) : failure;
       if (!problem.empty()) {
@@ -77,8 +80,8 @@ std::vector<std::string> RunCorpus(bool obfuscate, Check check) {
   for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   std::sort(failures.begin(), failures.end());
-  std::cout << files.size() << " files, " << tooLarge << " beyond the token limit, " << failures.size()
-            << " failed\n";
+  std::cout << files.size() << " files, " << tooLarge << " beyond the token limit, " << leftAsTheyWere
+            << " left as they were (block nesting), " << failures.size() << " failed\n";
   return failures;
 }
 

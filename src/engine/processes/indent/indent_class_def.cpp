@@ -31,6 +31,8 @@ bool TIndentClassDef::NeedsIndent(const TToken& token) {
 
 int TIndentClassDef::GetDesiredIndent(const TToken& token) {
   int level = 1 + token.RoundBracketLevel;
+  // The sections of a class declared inside a class are one level in.
+  if (token.IsClassDirective() && token.GetNestingLevel() > 1) level = token.GetNestingLevel();
   if (!token.IsClassDirective()) {
     if (token.RoundBracketLevel == 0 && token.TokenType != ttComment) {
       const bool inHeading =

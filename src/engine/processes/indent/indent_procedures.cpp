@@ -19,7 +19,11 @@ bool TIndentProcedures::IsInProc(const TToken& token) {
 }
 
 bool TIndentProcedures::NeedsIndent(const TToken& token) {
-  return IsInProc(token) && token.GetFirstTokenOnLine() &&
+  // "class" before a method body's heading starts the heading's line.
+  const bool classMethod = token.Word == wClass && token.IsClassMethod && token.ProcedureSection == psNotInProcedure &&
+                           token.StructuredType == stNotInStructuredType &&
+                           token.DeclarationSection == dsNotInDeclaration;
+  return (IsInProc(token) || classMethod) && token.GetFirstTokenOnLine() &&
          CommentRule(token, IndentSettings().KeepCommentsWithCodeInProcs);
 }
 
@@ -30,7 +34,7 @@ int TIndentProcedures::GetDesiredIndent(const TToken& token) {
     case psProcedureDirectives:
       level = token.ProcedureNestingLevel;
       // Continuation lines of the heading of a procedure without a body.
-      if (!ProcedureWords.Contains(token.Word) && level == 0) level = 1;
+      if (!ProcedureWords.Contains(token.Word) && !token.Marks.Contains(cmRoutineWord) && level == 0) level = 1;
       break;
     case psProcedureDeclarations:
       level = token.ProcedureNestingLevel;

@@ -50,7 +50,8 @@ bool TNoReturnAfter::NeedsNoReturn(const TToken& t) {
 
   if (RemoveBadReturns) {
     static constexpr TWordSet headingWords{wConstructor, wDestructor, wFunction, wProcedure, wProperty};
-    if (headingWords.Contains(t.Word)) return true;
+    // Not after an anonymous method's procedure word: "procedure" then "begin" on its line.
+    if (headingWords.Contains(t.Word) && !t.Marks.Contains(cmAnonymousMethod)) return true;
     // Label and case-label colons in code keep a following break.
     if (t.TokenType == ttColon && !(t.ProcedureSection == psProcedureBody && t.RoundBracketLevel == 0))
       return true;

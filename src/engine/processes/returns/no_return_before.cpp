@@ -38,7 +38,9 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
   if (types.Contains(token.TokenType)) return true;
   if ((token.Word == wDo || token.Word == wThen) && token.ProcedureSection == psProcedureBody) return true;
   static constexpr TWordSet typeWords{wClass, wDispinterface, wInterface, wRecord};
-  return token.DeclarationSection == dsType && typeWords.Contains(token.Word) &&
+  // Not the "class" of a method or of "class var" in a record.
+  return token.DeclarationSection == dsType && typeWords.Contains(token.Word) && !token.IsClassMethod &&
+         !token.Marks.Contains(cmSectionWord) &&
          (token.ClassDefinitionSection == cdNotInClassDefinition ||
           token.ClassDefinitionSection == cdHeader);
 }

@@ -22,15 +22,28 @@ bool TReturnAfter::NeedsReturn(const TToken& t, const TToken& n) {
   static constexpr TWordSet blockWords{wBegin,          wExcept, wFinalization, wFinally, wInitialization,
                                        wLabel,          wRepeat, wTry,          wType};
   static constexpr TWordSet varWords{wConst, wResourcestring, wThreadvar, wVar};
+  // "strict private", "class var", "class sealed(TObject)", "record helper for string" are one.
+  if (n.Marks.Contains(cmJoinsSection) || t.Marks.Contains(cmHeaderGoesOn)) return false;
+  if (t.Marks.Contains(cmHeaderEnds)) return true;
+  // "TPollSocketTag = type PtrInt;" declares a type, it starts no section.
+  if (t.Word == wType && t.RHSEquals) return false;
+  // An inline declaration in a statement list.
+  if (varWords.Contains(t.Word) && t.ProcedureSection == psProcedureBody) return false;
   if (ReservedWordTokens.Contains(t.TokenType) && blockWords.Contains(t.Word)) return true;
   if (t.TokenType == ttSemiColon && SemicolonHasReturn(t)) return true;
   if (varWords.Contains(t.Word) && t.RoundBracketLevel == 0 && t.SquareBracketLevel == 0) return true;
   // "else if" stays on one line.
   if (t.Word == wElse && n.Word != wIf) return true;
   if (t.Word == wOf && t.RHSExpressionWord == wCase) return true;
-  if (t.Word == wEnd && n.TokenType != ttSemiColon && n.TokenType != ttDot && !HintDirectives.Contains(n.Word))
+  // An anonymous method's end goes on with the expression: "end);", "end, X);".
+  if (t.Word == wEnd && n.TokenType != ttSemiColon && n.TokenType != ttDot && !HintDirectives.Contains(n.Word) &&
+      n.TokenType != ttCloseBracket && n.TokenType != ttComma)
     return true;
-  if (t.StructuredType == stClass && t.IsClassDirective()) return true;
+  if (t.IsClassDirective()) return true;
+  // "[Test]" before a method stands on a line of its own.
+  if (t.TokenType == ttCloseSquareBracket && t.Marks.Contains(cmAttribute) &&
+      (ProcedureWords.Contains(n.Word) || n.Word == wClass || n.Word == wProperty))
+    return true;
   if (t.TokenType == ttComma && t.InExports) return true;
   if (t.TokenType == ttComma && t.InUsesClause && t.InUsesFileName) return true;
   // A record type written in a variable declaration.

@@ -15,19 +15,27 @@ void TReturnBefore::OnFileStart() {
 bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
   static constexpr TWordSet blockWords{wBegin, wElse, wEnd, wExcept, wFinally, wTry, wUntil};
   if (blockWords.Contains(a.Word)) return true;
-  // A declaration section starts: not a parameter modifier, not a type of constant.
-  if (Declarations.Contains(a.Word) && a.RoundBracketLevel == 0 && !a.RHSEquals) return true;
-  // A method or property of a class or interface.
-  if ((ProcedureWords.Contains(a.Word) || a.Word == wProperty) && !a.IsClassMethod &&
-      (a.StructuredType == stClass || a.StructuredType == stInterface))
+  // "strict private", "private const", "class var" stay one section word.
+  if (a.Marks.Contains(cmJoinsSection)) return false;
+  // An anonymous method stays where it is in its expression.
+  if (a.Marks.Contains(cmAnonymousMethod)) return false;
+  // A declaration section starts: not a parameter modifier, not a type of constant, not an
+  // inline declaration ("for var I := ...").
+  if (Declarations.Contains(a.Word) && a.RoundBracketLevel == 0 && !a.RHSEquals &&
+      a.ProcedureSection != psProcedureBody)
     return true;
-  if (ProcedureWords.Contains(a.Word) && !a.RHSEquals && !a.IsClassMethod &&
+  // A method or property of a class, an interface or a record.
+  if ((ProcedureWords.Contains(a.Word) || a.Word == wProperty) && !a.IsClassMethod &&
+      (a.StructuredType == stClass || a.StructuredType == stInterface ||
+       (a.StructuredType == stRecord && !a.RHSColon)))
+    return true;
+  if ((ProcedureWords.Contains(a.Word) || a.Marks.Contains(cmRoutineWord)) && !a.RHSEquals && !a.IsClassMethod &&
       a.StructuredType == stNotInStructuredType)
     return true;
   // The break goes before "class", not between "class" and the procedure word.
   if (a.Word == wClass && a.IsClassMethod) return true;
   // A visibility section starts.
-  if (a.StructuredType == stClass && a.IsClassDirective()) return true;
+  if (a.IsClassDirective()) return true;
   // A unit named with an explicit file.
   if (a.TokenType == ttWord && a.InUsesClause && s.Word == wIn) return true;
   return NeedsBlankLine(a, s);

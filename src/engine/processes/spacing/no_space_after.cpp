@@ -32,6 +32,9 @@ bool TNoSpaceAfter::NeedsNoSpace(const TToken& token) {
   const TTokenType type = token.TokenType;
   if (type == ttOpenBracket || type == ttOpenSquareBracket || type == ttDot) return true;
   const bool nextOpens = OpenBrackets.Contains(next->TokenType);
+  if (token.Marks.Contains(cmGenericBracket))
+    return token.Word == wLessThan || (nextOpens && token.ProcedureSection != psNotInProcedure);
+  if (token.Marks.Contains(cmAnonymousMethod) && next->TokenType == ttOpenBracket) return true;
   if ((token.ProcedureSection == psProcedureDefinition ||
        token.ProcedureSection == psProcedureBody) &&
       (type == ttWord || type == ttBuiltInType) && nextOpens)

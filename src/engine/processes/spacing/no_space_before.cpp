@@ -26,6 +26,7 @@ bool TNoSpaceBefore::HasNoSpaceBefore(const TToken& token) {
     case ttDot:
       return true;
     default:
+      if (token.Marks.Contains(cmGenericBracket)) return true;
       return token.Word == wHat && token.ProcedureSection == psProcedureBody;
   }
 }

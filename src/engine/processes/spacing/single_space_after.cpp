@@ -42,6 +42,9 @@ bool TSingleSpaceAfter::NeedsSingleSpace(const TToken& token) {
   }
   if (token.TokenType == ttColon || token.TokenType == ttComma || token.TokenType == ttAssign)
     return true;
+  if (token.Marks.Contains(cmGenericBracket)) return false;
+  // "function(const A: Integer)" and "procedure begin" of an anonymous method.
+  if (token.Marks.Contains(cmAnonymousMethod) && TokenNext(ttOpenBracket)) return false;
   if (kSpaceAfterWords.Contains(token.Word)) return true;
   if ((token.Word == wPlus || token.Word == wMinus) && token.AfterOperand) return true;
   if (token.IsDirective()) return true;

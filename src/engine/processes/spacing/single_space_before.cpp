@@ -25,6 +25,8 @@ bool TSingleSpaceBefore::GetIsEnabled() {
 }
 
 bool TSingleSpaceBefore::NeedsSpaceBefore(const TToken& token) {
+  // The angle brackets of a type list are brackets, not comparisons.
+  if (token.Marks.Contains(cmGenericBracket)) return false;
   if (token.TokenType == ttOperator || token.TokenType == ttAssign) return true;
   if (token.IsDirective()) return true;
   if (kSpaceBeforeWords.Contains(token.Word)) return true;
