@@ -273,8 +273,9 @@ TEST_F(CliTest, BadInputAsANewUserMightTry) {
   };
   const Case cases[] = {
       {"empty.pas", "", 3, "Could not convert the unit: The file empty.pas is empty"},
-      {"binary.pas", binary, 0, "Finished processing 1 files"},
-      {"nul.pas", std::string(1, '\0'), 0, "Nothing to write for nul.pas"},
+      // Not Pascal text: refused by name and left as it is.
+      {"binary.pas", binary, 3, "The file binary.pas holds binary content"},
+      {"nul.pas", std::string(1, '\0'), 3, "The file nul.pas holds binary content"},
       {"begins.pas", manyBegins, 3, "Could not convert the unit: Too many tokens (100000) in file begins.pas"},
   };
   for (const Case& c : cases) {

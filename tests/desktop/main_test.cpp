@@ -333,7 +333,8 @@ class MainWindowTest : public QObject {
     }
     // Warnings only when they are asked for.
     QCOMPARE(entries.contains("Empty begin..end block"), warnings);
-    QVERIFY2(window->sb->currentMessage().endsWith("4 formatted"), qPrintable(window->sb->currentMessage()));
+    // A unit whose nesting cannot be followed is left as it was: a failure, not a formatted unit.
+    QVERIFY2(window->sb->currentMessage().endsWith("1 formatted, 3 failed"), qPrintable(window->sb->currentMessage()));
   }
 
   void stopEndsTheRunAfterTheCurrentUnitAndProgressShows() {

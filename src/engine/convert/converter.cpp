@@ -164,6 +164,7 @@ void TConverter::Settle() {
   std::string failure;
   settler_->OnErrorMessage = [&failure](const std::string& message) { failure = message; };
   settler_->SetSettings(Settings);
+  settler_->LeaveUnbalancedUnits = LeaveUnbalancedUnits;
   settler_->FileName = OriginalFileName();
   // The settler sets the style of its own text, which is this unit's.
   const std::string lineBreak = UnitLineBreak();

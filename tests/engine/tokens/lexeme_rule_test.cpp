@@ -49,9 +49,9 @@ const PairCase kPairs[] = {
     {"-", "-", true, false},
     {"+", "-", true, false},
     {"<", ">", true, false},
-    {"+", ")", true, false},
+    {"+", ")", false, false},  // a run of symbols stops before a closing bracket
     {"#", ":=", true, false},
-    {"\"", ";", true, false},
+    {"\"", ";", false, false},
     {"-", "//kiv:RemoveSpace=on", true, false},
     {"// note", "a", true, false},
     // The compiler's two-character symbols that the tokeniser cuts in two.
