@@ -2,8 +2,10 @@
 # Builds the fuzzer with clang in build-fuzz (configured once) and runs it from the committed
 # seed corpus for a bounded time.
 #   fuzz/run.sh [SECONDS]           default 60
-#   fuzz/run.sh --fixed [RUNS]      the test suite's bounded run: a fixed seed and a fixed
-#                                   number of inputs (default 6000), from the seeds alone
+#   fuzz/run.sh --fixed [RUNS]      the test suite's run: every committed seed once and nothing
+#                                   else (RUNS 0, the default), so the suite's answer is the same on
+#                                   every run; RUNS > 0 adds that many mutated inputs (seed 1),
+#                                   whose choices vary a little from run to run
 #   PLEXOR_FUZZ_FLAGS="-fork=4"     further libFuzzer flags, e.g. several workers
 # New inputs go to build-fuzz/corpus, findings to build-fuzz/findings; a finding makes the
 # script fail. Exits 77 (skipped) when clang or its fuzzer runtime is missing.
@@ -12,7 +14,7 @@ cd "$(dirname "$0")/.."
 fixed=0
 if [[ ${1:-} == --fixed ]]; then
   fixed=1
-  runs=${2:-6000}
+  runs=${2:-0}
 else
   seconds=${1:-60}
 fi

@@ -14,6 +14,7 @@
 #include "engine/framework/token_context.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/token.h"
 #include "engine/tokens/tokeniser.h"
@@ -223,6 +224,7 @@ inline std::string FirstDifference(const std::vector<std::string>& before,
 inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit, bool usesEdited) {
   int line = 1, length = 0, solids = 0;
   bool exempt = false, blankAfterSolid = false;
+  const TToken* previous = nullptr;
   auto check = [&]() -> std::string {
     if (!exempt && length > limit && (solids > 1 || blankAfterSolid))
       return "line " + std::to_string(line) + " has " + std::to_string(length) + " characters";
@@ -237,6 +239,7 @@ inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit, bool
       ++line;
       length = solids = 0;
       exempt = blankAfterSolid = false;
+      previous = nullptr;
       continue;
     }
     if (t->InAsm || !t->FormatFlags.Empty() || (usesEdited && t->InUsesClause)) exempt = true;
@@ -244,8 +247,11 @@ inline std::string LongLine(const std::vector<TokenPtr>& tokens, int limit, bool
     length += static_cast<int>(t->SourceCode.size());
     if (t->TokenType == ttWhiteSpace) {
       if (solids > 0) blankAfterSolid = true;
+      previous = nullptr;
     } else {
-      ++solids;
+      // Tokens that must stay together cannot be broken apart: they count as one.
+      if (!(previous && MustStayTogether(previous->SourceCode, t->SourceCode))) ++solids;
+      previous = t.get();
     }
   }
   return check();
