@@ -203,7 +203,9 @@ bool TTokeniser::TryNumber(TToken& token) {
   // "_" separates digit groups (1_000_000); a range's dots stay in ("1..10").
   TPos n = RunLength(0, [](unsigned char c) { return IsDigitOrSeparator(c) || c == '.'; });
   const char e = Reader->Peek(n);
-  if (e == 'E' || e == 'e') {
+  // After a range's dots an "E" starts the upper bound's name ("1..ENEMIES"), not an exponent.
+  const bool range = n >= 2 && Reader->Peek(n - 1) == '.' && Reader->Peek(n - 2) == '.';
+  if ((e == 'E' || e == 'e') && !range) {
     ++n;
     // The exponent's sign belongs to the number: "1.5E+3" is one lexeme.
     const char sign = Reader->Peek(n);

@@ -107,6 +107,7 @@ const KindCase kKindCases[] = {
     {"MultiLineStringBlanksAfterTheOpening", "''' \t\nab\n'''", {"ttLiteralString ''' \\t\\nab\\n'''"}},
     {"ThreeQuotesWithoutCloseReadAsBefore", "'''\nx", {"ttLiteralString '''", "ttReturn \\n", "ttWord x"}},
     {"SubrangeIsOneNumber", "1..10", {"ttNumber 1..10"}},
+    {"RangeBeforeANameWithE", "1..ENEMIES", {"ttNumber 1..", "ttWord ENEMIES"}},
     {"LetterEJoinsANumber", "1else", {"ttNumber 1e", "ttWord lse"}},
     {"HexSubrange", "$0A..$FF", {"ttNumber $0A..", "ttNumber $FF"}},
     {"SingleCharacters", ";,()[].", {"ttSemiColon ;", "ttComma ,", "ttOpenBracket (", "ttCloseBracket )", "ttOpenSquareBracket [", "ttCloseSquareBracket ]", "ttDot ."}},
