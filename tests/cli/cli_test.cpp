@@ -13,7 +13,7 @@
 #include "engine/convert/file_converter.h"
 #include "engine/convert/string_converter.h"
 #include "engine/convert/temp_tree.h"
-#include "run_cli.h"
+#include "work_folder_test.h"
 #include "support/format.h"
 
 namespace plexor {
@@ -23,26 +23,9 @@ using test::TCliEnvironment;
 using test::TCliResult;
 using test::TTempTree;
 
-const std::string kMessy = "unit Messy;\ninterface\nprocedure  P ( a:integer ) ;\nimplementation\n"
-                           "procedure P(a:integer);\nBEGIN\nif a=1 then a:=2;\nEND;\nend.\n";
+using test::kMessy;
 
-class CliTest : public testing::Test {
- protected:
-  CliTest() { std::filesystem::create_directories(tree.Path("work")); }
-  TTempTree tree;
-  TCliEnvironment env{tree.Path("home")};
-
-  TCliResult Run(const std::vector<std::string>& args, const std::string& input = "") {
-    return env.Run(args, input, tree.Path("work"));
-  }
-  std::string Work(const std::string& name) { return tree.Path("work/" + name); }
-  std::string WriteWork(const std::string& name, const std::string& text) { return tree.Write("work/" + name, text); }
-  // The engine's own result for the text, as standard input gives it.
-  std::string Formatted(const std::string& text) {
-    TSettings settings("");
-    return test::Format(text, settings).value();
-  }
-};
+class CliTest : public test::TWorkFolderTest {};
 
 TEST_F(CliTest, StandardInputToStandardOutput) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {

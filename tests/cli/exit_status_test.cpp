@@ -12,7 +12,7 @@
 #include "engine/convert/temp_tree.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/settings_keys.h"
-#include "run_cli.h"
+#include "work_folder_test.h"
 #include "support/format.h"
 
 namespace plexor {
@@ -23,13 +23,7 @@ using test::TCliEnvironment;
 using test::TCliResult;
 using test::TTempTree;
 
-const std::string kMessy = "unit Messy;\ninterface\nprocedure  P ( a:integer ) ;\nimplementation\n"
-                           "procedure P(a:integer);\nBEGIN\nif a=1 then a:=2;\nEND;\nend.\n";
-
-std::string Formatted(const std::string& text) {
-  TSettings settings("");
-  return test::Format(text, settings).value();
-}
+using test::kMessy;
 
 std::string LastLine(const std::string& text) {
   std::string t = text;
@@ -54,17 +48,7 @@ TStat StatOf(const std::string& path) {
   return {st.st_ino, st.st_mtim};
 }
 
-class ExitStatusTest : public testing::Test {
- public:
-  ExitStatusTest() { fs::create_directories(tree.Path("work")); }
-  TTempTree tree;
-  TCliEnvironment env{tree.Path("home")};
-  TCliResult Run(const std::vector<std::string>& args, const std::string& input = "") {
-    return env.Run(args, input, tree.Path("work"));
-  }
-  std::string Work(const std::string& name) { return tree.Path("work/" + name); }
-  std::string WriteWork(const std::string& name, const std::string& text) { return tree.Write("work/" + name, text); }
-};
+class ExitStatusTest : public test::TWorkFolderTest {};
 
 TEST_F(ExitStatusTest, EachCaseHasItsStatusItsLastLineAndNamesTheFile) {
   struct Case {
