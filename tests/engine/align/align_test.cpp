@@ -1,13 +1,12 @@
 // The four aligners through the whole chain, with the other families switched off.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "engine/indent/isolated_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -81,15 +80,10 @@ TEST_P(Aligners, LineUpTheBlock) {
   TSettings settings("");
   AlignOnly(settings);
   GetParam().adjust(settings.Align());
-  VerifyChain(GetParam().expected, GetParam().input, settings);
+  VerifyFormat(GetParam().expected, GetParam().input, settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Aligners, ::testing::ValuesIn(kAlignCases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Aligners, ::testing::ValuesIn(kAlignCases), TRowName());
 
 // A first statement that runs into the end of the file leaves everything as it was.
 TEST(AlignEnd, FirstStatementAtEndOfFile) {

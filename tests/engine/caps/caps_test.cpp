@@ -1,14 +1,13 @@
 // Reserved-word capitalisation (clarify) and the one case of obfuscation.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "engine/indent/isolated_settings.h"
 #include "engine/processes/caps/case_change.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -78,15 +77,10 @@ TEST_P(Capitalisation, SetsWordClassCase) {
   TSettings settings("");
   CapsOnly(settings);
   GetParam().adjust(settings);
-  VerifyChain(GetParam().expected, GetParam().input, settings);
+  VerifyFormat(GetParam().expected, GetParam().input, settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Capitalisation, ::testing::ValuesIn(kCapsCases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Capitalisation, ::testing::ValuesIn(kCapsCases), TRowName());
 
 // Obfuscation with every other obfuscation process off, so only the one case shows.
 void FixCaseOnly(TSettings& s, TCapitalisationType caps) {
@@ -126,15 +120,10 @@ class FixCase : public ::testing::TestWithParam<FixCaseCase> {};
 TEST_P(FixCase, GivesEveryWordOneCase) {
   TSettings settings("");
   FixCaseOnly(settings, GetParam().caps);
-  VerifyChain(GetParam().expected, GetParam().input, settings);
+  VerifyFormat(GetParam().expected, GetParam().input, settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixCase, ::testing::ValuesIn(kFixCaseCases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, FixCase, ::testing::ValuesIn(kFixCaseCases), TRowName());
 
 // Clarify capitalisation is off while obfuscating.
 TEST(CapitalisationOff, WhileObfuscating) {

@@ -591,12 +591,11 @@ const std::vector<ModernCase> ModernCases = {
 };
 
 TEST(ModernDelphi, EachConstructIsLaidOutLikeItsOlderRelatives) {
-  for (const ModernCase& c : ModernCases) {
-    SCOPED_TRACE(c.name);
+  ForEachCase(ModernCases, [](const ModernCase& c) {
     TSettings settings("");
     settings.WriteOnDestroy = false;
-    verifyFormat(c.expected, c.input, settings);
-  }
+    VerifyFormat(c.expected, c.input, settings, {.format = ThroughConverter()});
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "context_fields.h"
 #include "support/pipeline_harness.h"
+#include "support/table.h"
 
 namespace plexor::test {
 namespace {
@@ -46,7 +47,6 @@ void ExpectSoundStream(const std::string& source, const std::vector<TokenPtr>& t
 }
 
 void RunCase(const ContextCase& c) {
-  SCOPED_TRACE(c.name);
   TSettings settings("");
   const auto tokens = ContextTokens(c.source, settings);
   ExpectSoundStream(c.source, tokens);
@@ -477,22 +477,22 @@ const std::vector<ContextCase> BadInputCases = {
 };
 
 TEST(TokenContext, FileSections) {
-  for (const auto& c : FileSectionCases) RunCase(c);
+  ForEachCase(FileSectionCases, RunCase);
 }
 TEST(TokenContext, Procedures) {
-  for (const auto& c : ProcedureCases) RunCase(c);
+  ForEachCase(ProcedureCases, RunCase);
 }
 TEST(TokenContext, TypeDeclarations) {
-  for (const auto& c : TypeCases) RunCase(c);
+  ForEachCase(TypeCases, RunCase);
 }
 TEST(TokenContext, Statements) {
-  for (const auto& c : StatementCases) RunCase(c);
+  ForEachCase(StatementCases, RunCase);
 }
 TEST(TokenContext, ControlComments) {
-  for (const auto& c : ControlCommentCases) RunCase(c);
+  ForEachCase(ControlCommentCases, RunCase);
 }
 TEST(TokenContext, AcceptsAnyInput) {
-  for (const auto& c : BadInputCases) RunCase(c);
+  ForEachCase(BadInputCases, RunCase);
   const std::string binary("\x00\xff\x1a{\x01(*", 8);
   TSettings settings("");
   ExpectSoundStream(binary, ContextTokens(binary, settings));

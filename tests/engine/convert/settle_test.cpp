@@ -58,7 +58,7 @@ int CountOf(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 struct TOnePassCase {
-  const char* fixture;
+  const char* name;  // the fixture
   std::function<void(TSettings&)> adjust;
   const char* shows;  // in the first pass's result: the cause is gone
 };
@@ -76,19 +76,18 @@ TEST(Settle, OnePassLeavesNothingForTheNext) {
       // widened again.
       {"indent-widened-after-tabs.pas", [](TSettings& s) { s.Spaces().SpacesToTabs = true; }, "\n    B;\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.fixture);
+  test::ForEachCase(cases, [](const TOnePassCase& c) {
     TSettings settings("");
     settings.WriteOnDestroy = false;
     c.adjust(settings);
-    const std::string source = Fixture(c.fixture);
+    const std::string source = Fixture(c.name);
     const TRun once = Convert(source, settings, 1);
     ASSERT_TRUE(once.text.has_value());
     EXPECT_NE(once.text->find(c.shows), std::string::npos) << *once.text;
     const TRun twice = Convert(*once.text, settings, 1);
     ASSERT_TRUE(twice.text.has_value());
     EXPECT_EQ(*twice.text, *once.text);
-  }
+  });
 }
 
 // A heading longer than a line is broken once by the first pass and its first part once more

@@ -1,14 +1,12 @@
 // Which tokens of a procedure body the bare-statement indent raises.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/processes/indent/token_bare_indent.h"
 #include "engine/indent/isolated_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -17,13 +15,8 @@ namespace {
 std::string BareLevels(const std::string& body) {
   TSettings settings("");
   const std::string source = "implementation\nprocedure P;\nbegin\n" + body + "\nend;\nend.\n";
-  TTestLog log(settings);
-  TTestSource src(source, settings, log.Get());
-  TPipeline pipeline;
-  pipeline.Add(std::make_unique<TTokenContext>());
-  pipeline.Add(std::make_unique<TTokenBareIndent>());
   std::string out;
-  for (const auto& t : PullAll(pipeline, src, settings, log.Get())) {
+  for (const auto& t : RunMembers(source, settings, Members<TTokenContext, TTokenBareIndent>()).tokens) {
     if (!t->IsSolid() || t->ProcedureSection != psProcedureBody) continue;
     if (!out.empty()) out += ' ';
     out += t->SourceCode;
@@ -69,13 +62,7 @@ TEST_P(BareIndent, RaisesTheGovernedStatement) {
   EXPECT_EQ(GetParam().expected, BareLevels(GetParam().body)) << GetParam().body;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BareIndent, ::testing::ValuesIn(kBareCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, BareIndent, ::testing::ValuesIn(kBareCases), TRowName());
 
 // A unit that ends inside a bare statement: the search stops at the end of the file.
 TEST(BareIndentEnd, SourceEndingInsideStatement) {

@@ -21,7 +21,8 @@ std::string Fixture(const std::string& name) {
 
 TEST(Golden, SampleUnitWithDefaultSettings) {
   TSettings settings("");
-  verifyFormat(Fixture("sample.expected.pas"), Fixture("sample.pas"), settings);
+  VerifyFormat(Fixture("sample.expected.pas"), Fixture("sample.pas"), settings,
+               {.format = ThroughConverter()});
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The four indenters through the whole chain, with the other families switched off.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "engine/indent/isolated_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -109,15 +108,10 @@ TEST_P(Indenters, IndentFirstTokensOfLines) {
   TSettings settings("");
   IndentOnly(settings);
   GetParam().adjust(settings);
-  VerifyChain(GetParam().expected, GetParam().input, settings);
+  VerifyFormat(GetParam().expected, GetParam().input, settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Indenters, ::testing::ValuesIn(kIndentCases), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& c : n)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Indenters, ::testing::ValuesIn(kIndentCases), TRowName());
 
 // Obfuscation switches every indenter off.
 TEST(IndentersOff, WhileObfuscating) {

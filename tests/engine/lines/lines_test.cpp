@@ -14,27 +14,12 @@
 #include "engine/processes/lines/line_breaker.h"
 #include "engine/processes/lines/position.h"
 #include "engine/spacing/spacing_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
 
-struct LineCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-  std::function<void(TSettings&)> adjust = nullptr;
-};
-
-void RunCases(const std::vector<LineCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TSettings settings("");
-    LinesOnly(settings);
-    if (c.adjust) c.adjust(settings);
-    VerifyChain(c.expected, c.input, settings);
-  }
-}
+void RunCases(const std::vector<TFormatCase>& cases) { VerifyFormatCases(cases, LinesOnly); }
 
 // ---- tabs and line endings
 
@@ -91,12 +76,7 @@ TEST(TabsAndLineEndings, ReturnChars) {
 // ---- position
 
 std::vector<TokenPtr> Positioned(const std::string& source, TSettings& settings) {
-  TTestLog log(settings);
-  TTestSource src(source, settings, log.Get());
-  TPipeline pipeline;
-  pipeline.Add(std::make_unique<TTokenContext>());
-  pipeline.Add(std::make_unique<TPosition>());
-  return PullAll(pipeline, src, settings, log.Get());
+  return RunMembers(source, settings, Members<TTokenContext, TPosition>()).tokens;
 }
 
 TEST(Position, ColumnsLinesAndSolidCounts) {
@@ -434,17 +414,10 @@ std::vector<std::string> BrokenTokens(const std::string& source, int width, bool
   TSettings settings("");
   LinesOnly(settings);
   Width(width)(settings);
-  TTestLog log(settings);
-  TTestSource src(source, settings, log.Get());
-  TPipeline pipeline;
-  pipeline.Add(std::make_unique<TTokenContext>());
-  pipeline.Add(std::make_unique<TPosition>());
-  if (reference)
-    pipeline.Add(std::make_unique<TReferenceBreaker>());
-  else
-    pipeline.Add(std::make_unique<TLineBreaker>());
+  const TMembers members = reference ? Members<TTokenContext, TPosition, TReferenceBreaker>()
+                                     : Members<TTokenContext, TPosition, TLineBreaker>();
   std::vector<std::string> lines;
-  for (const auto& t : PullAll(pipeline, src, settings, log.Get()))
+  for (const auto& t : RunMembers(source, settings, members).tokens)
     lines.push_back(std::to_string(t->TokenType) + " " + std::to_string(t->XPosition) + " [" +
                     t->SourceCode + "]");
   return lines;
@@ -535,13 +508,12 @@ TEST(LineBreaker, MovedTokensCountFromColumnZero) {
   TSettings settings("");
   LinesOnly(settings);
   Width(18)(settings);
-  TTestLog log(settings);
-  TTestSource src("program P;\nbegin\n  a := bbbb + cccc\nend.\n", settings, log.Get());
-  TPipeline pipeline;
-  pipeline.Add(std::make_unique<TTokenContext>());
-  pipeline.Add(std::make_unique<TPosition>());
-  pipeline.Add(std::make_unique<TLineBreaker>());
-  const auto tokens = PullAll(pipeline, src, settings, log.Get());
+  const std::string source = "program P;\nbegin\n  a := bbbb + cccc\nend.\n";
+  const TMembers breaker = Members<TTokenContext, TPosition, TLineBreaker>();
+  // The breaker alone breaks the line as the whole chain does.
+  VerifyFormat("program P;\nbegin\n  a := bbbb +\n cccc\nend.\n", source, settings,
+               {.format = ThroughChain(breaker)});
+  const auto tokens = RunMembers(source, settings, breaker).tokens;
   std::size_t plus = 0;
   while (plus < tokens.size() && tokens[plus]->SourceCode != "+") ++plus;
   ASSERT_LT(plus + 3, tokens.size());

@@ -23,6 +23,7 @@
 #include "engine/obfuscate/unit_run.h"
 #include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
+#include "support/table.h"
 
 namespace plexor::test {
 namespace {
@@ -117,13 +118,7 @@ TEST_P(ObfuscateCorpus, EveryFile) {
   for (const auto& f : failures) ADD_FAILURE() << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, ObfuscateCorpus, ::testing::ValuesIn(kPasses),
-                         [](const auto& info) {
-                           std::string n;
-                           for (const char* c = info.param.name; *c; ++c)
-                             n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Passes, ObfuscateCorpus, ::testing::ValuesIn(kPasses), TRowName());
 
 }  // namespace
 }  // namespace plexor::test

@@ -6,27 +6,12 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/obfuscate/unit_run.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
 
-struct ObfuscateCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-  std::function<void(TSettings&)> adjust = nullptr;
-};
-
-void RunCases(const std::vector<ObfuscateCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TSettings settings("");
-    ObfuscateLayoutOnly(settings);
-    if (c.adjust) c.adjust(settings);
-    VerifyChain(c.expected, c.input, settings);
-  }
-}
+void RunCases(const std::vector<TFormatCase>& cases) { VerifyFormatCases(cases, ObfuscateLayoutOnly); }
 
 std::string InBody(const std::string& statements) {
   return "procedure P;\r\nbegin\r\n" + statements + "\r\nend;\r\n";
@@ -211,14 +196,10 @@ TEST(CommentBreaker, SplitsCommentsAtTheUnitsOwnLineBreaks) {
       {"an empty line inside gives an empty piece", "{a\r\n\r\nb}", {"{a", "\r\n", "", "\r\n", "b}"}},
       {"an unclosed comment ending in a line break", "{a\r\n", {"{a", "\r\n"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  ForEachCase(cases, [](const BreakCase& c) {
     TSettings settings("");
     ClarifyNothing(settings);
-    TTestLog log(settings);
-    TTestSource src(c.input, settings, log.Get());
-    TTokenProcessPipeline pipeline;
-    const auto tokens = PullAll(pipeline, src, settings, log.Get());
+    const auto tokens = RunMembers(c.input, settings).tokens;
     std::vector<std::string> texts;
     std::string joined;
     for (const auto& t : tokens) {
@@ -230,7 +211,7 @@ TEST(CommentBreaker, SplitsCommentsAtTheUnitsOwnLineBreaks) {
     }
     EXPECT_EQ(c.tokens, texts);
     EXPECT_EQ(c.input, joined);
-  }
+  });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // ends its file. What one unit leaves in a process then reaches the next, as it would there.
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -21,36 +20,13 @@ class TUnitRun {
   // The chain's tokens for one unit, up to and including the end-of-file token.
   std::vector<TokenPtr> Convert(const std::string& source) {
     TTestSource src(source, settings_, log_);
-    pipeline_.SetSettings(&settings_);
-    pipeline_.SetLog(log_);
-    pipeline_.SetGetFileName(src.tokeniser.GetFileName);
-    pipeline_.SetTokenSource(&src.tokeniser);
+    WireChain(pipeline_, src, settings_, log_);
     if (!started_) {
       pipeline_.OnRunStart();
       pipeline_.SetIsEnabled();
       started_ = true;
     }
-    const std::size_t limit = 16 * (source.size() + 64);
-    std::vector<TokenPtr> tokens;
-    try {
-      pipeline_.OnFileStart();
-      for (;;) {
-        tokens.push_back(pipeline_.GetNextToken());
-        if (tokens.back()->TokenType == ttEOF) break;
-        if (tokens.size() > limit) {
-          ADD_FAILURE() << "the chain handed out " << tokens.size()
-                        << " tokens without reaching the end of the file";
-          break;
-        }
-      }
-      pipeline_.Flush();
-      pipeline_.OnFileEnd();
-    } catch (const std::exception&) {
-      // As the converter does: nothing of a failed unit stays in the look-ahead.
-      pipeline_.Flush();
-      throw;
-    }
-    src.tokeniser.OnFileEnd();
+    auto tokens = PullFile(pipeline_, src);
     byteOrderMark_ = src.reader.ByteOrderMark;
     return tokens;
   }

@@ -37,7 +37,7 @@ const ReturnsCase kBlankLines[] = {
      "unit U;\n\ninterface\n\nprocedure P;\n\nvar\n  a: Integer;\n\nimplementation\n\nend.\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, BlankLines, ::testing::ValuesIn(kBlankLines),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         TRowName());
 
 class BlockStyles : public ::testing::TestWithParam<ReturnsCase> {};
 TEST_P(BlockStyles, Format) { RunCase(GetParam()); }
@@ -94,7 +94,7 @@ const std::vector<ReturnsCase> kBlockStyles = BodyCases({
 });
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockStyles, ::testing::ValuesIn(kBlockStyles),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         TRowName());
 
 }  // namespace
 }  // namespace plexor::test

@@ -66,7 +66,7 @@ const ReturnsCase kAddedReturns[] = {
      "//kiv:addreturn=on\nif b then \nbegin \ny; \nend;\nend;\n\nend.\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, AddedReturns, ::testing::ValuesIn(kAddedReturns),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         TRowName());
 
 class RemovedReturns : public ::testing::TestWithParam<ReturnsCase> {};
 TEST_P(RemovedReturns, Format) { RunCase(GetParam()); }
@@ -93,7 +93,8 @@ const ReturnsCase kRemovedReturns[] = {
      "implementation\n\nprocedure P;\nbegin\nx := a {(*}\n+ b\n//kiv:format=on\n+ c;\nend;\n\nend.\n"},
     {"two empty lines before := leave one line break", kRemoveBad,
      "implementation\n\nprocedure P;\nbegin\nx\n\n\n:= 1;\nend;\n\nend.\n",
-     "implementation\n\nprocedure P;\nbegin\nx\n:= 1;\nend;\n\nend.\n", false},
+     "implementation\n\nprocedure P;\nbegin\nx\n:= 1;\nend;\n\nend.\n",
+     "of several line breaks one is kept, which the next pass joins"},
     {"class and record keywords join their type name", kRemoveBad,
      "type\n  TFoo =\n  class(TBar)\n  end;\n  TRec =\n  record\n  end;\n",
      "type\n  TFoo =  class(TBar)\n  end;\n  TRec =  record\n  end;\n"},
@@ -122,7 +123,7 @@ const ReturnsCase kRemovedReturns[] = {
      "type\n  TFoo = class\n    property X: Integer      read FX      write FX;\n  end;\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, RemovedReturns, ::testing::ValuesIn(kRemovedReturns),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         TRowName());
 
 // Every family at its defaults (the word lists off): the return rules as users meet them.
 void Defaults(TSettings& s) {
@@ -148,7 +149,7 @@ const ReturnsCase kDefaultReturns[] = {
      "    property X: integer read FX write FX;\n  end;\n\nimplementation\n\nend."},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultReturns, ::testing::ValuesIn(kDefaultReturns),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         TRowName());
 
 }  // namespace
 }  // namespace plexor::test

@@ -3,7 +3,6 @@
 // tables use.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <initializer_list>
 #include <ostream>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "engine/returns/returns_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 
@@ -21,9 +20,7 @@ struct ReturnsCase {
   std::function<void(TSettings&)> adjust;
   std::string input;
   std::string expected;
-  // False where a second run would change the result again (a rule that keeps one of
-  // several line breaks, which the next run then joins).
-  bool stable = true;
+  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
 };
 
 inline void PrintTo(const ReturnsCase& c, std::ostream* os) { *os << c.name; }
@@ -53,16 +50,7 @@ inline std::function<void(TSettings&)> Styles(
 inline void RunCase(const ReturnsCase& c) {
   TSettings settings("");
   c.adjust(settings);
-  if (c.stable)
-    VerifyChain(c.expected, c.input, settings);
-  else
-    EXPECT_EQ(c.expected, RunChain(c.input, settings));
-}
-
-inline std::string CaseName(const char* name) {
-  std::string n;
-  for (const char* p = name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return n;
+  VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
 }
 
 }  // namespace plexor::test

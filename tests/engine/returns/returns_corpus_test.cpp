@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +32,7 @@
 #include "engine/returns/returns_settings.h"
 #include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
+#include "support/table.h"
 
 namespace plexor::test {
 namespace {
@@ -169,13 +169,7 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfOddInput) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, ReturnsCorpus, ::testing::ValuesIn(kPasses),
-                         [](const auto& info) {
-                           std::string n;
-                           for (const char* c = info.param.name; *c; ++c)
-                             n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Passes, ReturnsCorpus, ::testing::ValuesIn(kPasses), TRowName());
 
 }  // namespace
 }  // namespace plexor::test

@@ -5,32 +5,12 @@
 #include <vector>
 
 #include "engine/spacing/spacing_settings.h"
-#include "support/pipeline_harness.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
 
-struct SpaceCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-  std::function<void(TSettings&)> adjust = nullptr;
-  // Formatting the result again may change it further (a line break left for a second pass).
-  bool onePass = false;
-};
-
-void RunCases(const std::vector<SpaceCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TSettings settings("");
-    SpacingOnly(settings);
-    if (c.adjust) c.adjust(settings);
-    if (c.onePass)
-      EXPECT_EQ(c.expected, RunChain(c.input, settings));
-    else
-      VerifyChain(c.expected, c.input, settings);
-  }
-}
+void RunCases(const std::vector<TFormatCase>& cases) { VerifyFormatCases(cases, SpacingOnly); }
 
 const std::string kBody = "procedure P;\nbegin\n";
 const std::string kEnd = "\nend;\n";
@@ -90,7 +70,7 @@ TEST(SpaceProcesses, LineBreaksAndComments) {
       {"also after a control comment that is itself passed over",
        InBody("x:=1 {(*}\n//kiv:format=on\n;"), InBody("x := 1 {(*}\n//kiv:format=on\n;")},
       {"with blanks between, only the blanks go", InBody("x:=1\n  ;"), InBody("x := 1\n;"),
-       nullptr, true},
+       nullptr, "the line break left before the semicolon goes in the next pass"},
       {"an opening bracket is followed by no blank or line break", InBody("Foo(\n  a);"),
        InBody("Foo(a);")},
       {"unless a comment comes next", InBody("Foo( { first } a);"),
@@ -202,9 +182,8 @@ TEST(SpaceProcesses, ColonWithoutContextIsLogged) {
   const std::string source = "unit U;\nx : Integer;\n";
   TTestSource src(source, settings, log.Get());
   TTokenProcessPipeline pipeline;
-  const auto tokens = PullAll(pipeline, src, settings, log.Get());
   std::string text;
-  for (const auto& t : tokens) text += t->SourceCode;
+  for (const auto& t : PullAll(pipeline, src, settings, log.Get())) text += t->SourceCode;
   EXPECT_EQ("unit U;\nx: Integer;\n", text);
   EXPECT_NE(std::string::npos,
             log.Contents().find("No context for colon at test.pas line 2: , using zero spaces"));

@@ -6,6 +6,7 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/transform/chain_run.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -16,18 +17,17 @@ struct UsesCase {
   std::string expected;
   std::vector<std::string> log;  // the log lines after the header
   std::function<void(TSettings&)> adjust;
+  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
 };
 
 void RunCases(const std::vector<UsesCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  ForEachCase(cases, [](const UsesCase& c) {
     TSettings settings("");
     ClarifyNothing(settings);
     c.adjust(settings);
-    const TChainRun run = RunChainCapturing(c.input, settings);
-    EXPECT_EQ(c.expected, run.text);
-    EXPECT_EQ(c.log, run.LogLines());
-  }
+    VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
+    EXPECT_EQ(c.log, RunChainCapturing(c.input, settings).LogLines());
+  });
 }
 
 // A unit with the given interface and implementation uses clauses.
@@ -126,7 +126,8 @@ TEST(UsesClauseRemove, RemovesListedUnits) {
          ObfuscateLayoutOnly(s);
          s.Returns().RebreakLines = true;
          s.Returns().MaxLineLength = 30;
-       })},
+       }),
+       "the rebreaker runs before the clause is dropped; the converter's next pass joins the line"},
   });
 }
 

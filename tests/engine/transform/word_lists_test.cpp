@@ -6,6 +6,7 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/transform/chain_run.h"
+#include "support/format.h"
 
 namespace plexor::test {
 namespace {
@@ -19,15 +20,13 @@ struct WordCase {
 };
 
 void RunCases(const std::vector<WordCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  ForEachCase(cases, [](const WordCase& c) {
     TSettings settings("");
     ClarifyNothing(settings);
     c.adjust(settings);
-    const TChainRun run = RunChainCapturing(c.input, settings);
-    EXPECT_EQ(c.expected, run.text);
-    EXPECT_EQ(c.log, run.LogLines());
-  }
+    VerifyFormat(c.expected, c.input, settings);
+    EXPECT_EQ(c.log, RunChainCapturing(c.input, settings).LogLines());
+  });
 }
 
 std::function<void(TSettings&)> Caps(std::vector<std::string> words = {}) {

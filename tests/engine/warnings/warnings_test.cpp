@@ -6,6 +6,7 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/transform/chain_run.h"
+#include "support/table.h"
 
 namespace plexor::test {
 namespace {
@@ -18,8 +19,7 @@ struct WarnCase {
 };
 
 void RunCases(const std::vector<WarnCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  ForEachCase(cases, [](const WarnCase& c) {
     TSettings settings("");
     ClarifyNothing(settings);
     settings.Clarify().Warnings = true;
@@ -30,7 +30,7 @@ void RunCases(const std::vector<WarnCase>& cases) {
     std::vector<std::string> logged;
     for (const auto& w : c.warnings) logged.push_back("Warning: " + w);
     EXPECT_EQ(logged, run.LogLines());
-  }
+  });
 }
 
 std::string Line(int n, const std::string& text) {
