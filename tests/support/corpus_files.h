@@ -1,12 +1,20 @@
 #pragma once
-// The Free Pascal sources that the corpus tests run over.
+// The Free Pascal sources that the corpus tests run over, and checking them on every core.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,6 +46,59 @@ inline std::vector<std::filesystem::path> FreePascalSourceFiles(
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Files shared by several threads, each taking the next one until none is left; what is
+// wrong with a file is kept as "path: problem".
+class TFileQueue {
+ public:
+  explicit TFileQueue(const std::vector<std::filesystem::path>& files) : files_(files) {}
+
+  // One thread's share: every file it takes, with its text, goes through check, which says
+  // what is wrong with it or returns nothing. An exception is what is wrong.
+  void Each(const std::function<std::string(const std::filesystem::path&, const std::string&)>& check) {
+    for (std::size_t i; (i = next_++) < files_.size();) {
+      std::string problem;
+      try {
+        problem = check(files_[i], ReadWholeFile(files_[i]));
+      } catch (const std::exception& e) {
+        problem = std::string("exception: ") + e.what();
+      }
+      if (problem.empty()) continue;
+      std::lock_guard<std::mutex> lock(lock_);
+      failures_.push_back(files_[i].string() + ": " + problem);
+    }
+  }
+
+  std::vector<std::string> Failures() {
+    std::lock_guard<std::mutex> lock(lock_);
+    std::sort(failures_.begin(), failures_.end());
+    return failures_;
+  }
+
+ private:
+  const std::vector<std::filesystem::path>& files_;
+  std::atomic<std::size_t> next_{0};
+  std::mutex lock_;
+  std::vector<std::string> failures_;
+};
+
+// Runs work on a thread per core (2 to 16), each with what it keeps from file to file (the
+// settings, a log, a chain) and its share of the files; the failures of all, sorted.
+inline std::vector<std::string> CheckEveryFile(const std::vector<std::filesystem::path>& files,
+                                               const std::function<void(TFileQueue&)>& work) {
+  TFileQueue queue(files);
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < count; ++i) threads.emplace_back([&] { work(queue); });
+  for (auto& t : threads) t.join();
+  return queue.Failures();
+}
+
+// Each failure a test failure, the first `most` of them.
+inline void ReportFailures(const std::vector<std::string>& failures,
+                           std::size_t most = std::numeric_limits<std::size_t>::max()) {
+  for (std::size_t i = 0; i < failures.size() && i < most; ++i) ADD_FAILURE() << failures[i];
 }
 
 }  // namespace plexor::test

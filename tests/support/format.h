@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +142,25 @@ inline void VerifyFormatCases(const std::vector<TFormatCase>& cases, void (*fami
     if (c.adjust) c.adjust(settings);
     VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
   });
+}
+
+// A row of a parameterised formatting table, its settings first.
+struct TSettingsCase {
+  const char* name;
+  std::function<void(TSettings&)> adjust;  // on top of the family's settings
+  std::string input;
+  std::string expected;
+  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
+};
+
+inline void PrintTo(const TSettingsCase& c, std::ostream* os) { *os << c.name; }
+
+// The row formatted with the family's settings and then its own.
+inline void VerifyFormatRow(const TSettingsCase& c, void (*family)(TSettings&) = nullptr) {
+  TSettings settings("");
+  if (family) family(settings);
+  c.adjust(settings);
+  VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
 }
 
 }  // namespace plexor::test

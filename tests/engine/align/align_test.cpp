@@ -11,19 +11,12 @@
 namespace plexor::test {
 namespace {
 
-struct AlignCase {
-  const char* name;
-  std::function<void(TSetAlign&)> adjust;
-  const char* input;
-  const char* expected;
-};
-void PrintTo(const AlignCase& c, std::ostream* os) { *os << c.name; }
+using AlignCase = TSettingsCase;
 
-
-void Assign(TSetAlign& a) { a.AlignAssign = true; }
-void Const(TSetAlign& a) { a.AlignConst = true; }
-void TypeDef(TSetAlign& a) { a.AlignTypedef = true; }
-void Vars(TSetAlign& a) { a.AlignVars = true; }
+void Assign(TSettings& s) { s.Align().AlignAssign = true; }
+void Const(TSettings& s) { s.Align().AlignConst = true; }
+void TypeDef(TSettings& s) { s.Align().AlignTypedef = true; }
+void Vars(TSettings& s) { s.Align().AlignVars = true; }
 
 #define BODY(text) "implementation\nprocedure P;\nbegin\n" text "end;\n"
 
@@ -34,7 +27,7 @@ const AlignCase kAlignCases[] = {
      BODY("  a   := 1;\n  bbb := 2;\n\n  cc := 3;\n  d  := 4;\n")},
     {"too far right to pull the column", Assign, BODY("  a := 1;\n  bbbbbbbbbbbbbbbb := 2;\n"),
      BODY("  a := 1;\n  bbbbbbbbbbbbbbbb := 2;\n")},
-    {"maximum column", [](TSetAlign& a) { a.AlignAssign = true; a.MaxColumn = 6; },
+    {"maximum column", [](TSettings& s) { Assign(s); s.Align().MaxColumn = 6; },
      BODY("  a := 1;\n  bbb := 2;\n"), BODY("  a := 1;\n  bbb := 2;\n")},
     {"far left token pulls the column back", Assign,
      BODY("  aaaaaaaaaaaaaaaa := 1;\n  b := 2;\n  cc := 3;\n"),
@@ -50,10 +43,10 @@ const AlignCase kAlignCases[] = {
      BODY("  aaa  := 1;\n  bbbb := 2;\n  //kiv:alignassign=off\n  c := 3;\n")},
     {"constants", Const, "implementation\nconst\n  A = 1;\n  BBB = 2;\n",
      "implementation\nconst\n  A   = 1;\n  BBB = 2;\n"},
-    {"constants of the interface only", [](TSetAlign& a) { a.AlignConst = true; a.InterfaceOnly = true; },
+    {"constants of the interface only", [](TSettings& s) { Const(s); s.Align().InterfaceOnly = true; },
      "unit U;\ninterface\nconst\n  A = 1;\n  BBB = 2;\nimplementation\nconst\n  C = 1;\n  DDD = 2;\nend.\n",
      "unit U;\ninterface\nconst\n  A   = 1;\n  BBB = 2;\nimplementation\nconst\n  C = 1;\n  DDD = 2;\nend.\n"},
-    {"assignments ignore interface only", [](TSetAlign& a) { a.AlignAssign = true; a.InterfaceOnly = true; },
+    {"assignments ignore interface only", [](TSettings& s) { Assign(s); s.Align().InterfaceOnly = true; },
      BODY("  a := 1;\n  bbb := 2;\n"), BODY("  a   := 1;\n  bbb := 2;\n")},
     {"type definitions", TypeDef, "implementation\ntype\n  TA = Integer;\n  TBBB = string;\n",
      "implementation\ntype\n  TA   = Integer;\n  TBBB = string;\n"},
@@ -77,10 +70,7 @@ const AlignCase kAlignCases[] = {
 class Aligners : public ::testing::TestWithParam<AlignCase> {};
 
 TEST_P(Aligners, LineUpTheBlock) {
-  TSettings settings("");
-  AlignOnly(settings);
-  GetParam().adjust(settings.Align());
-  VerifyFormat(GetParam().expected, GetParam().input, settings);
+  VerifyFormatRow(GetParam(), AlignOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Aligners, ::testing::ValuesIn(kAlignCases), TRowName());

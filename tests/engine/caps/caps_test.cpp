@@ -33,14 +33,7 @@ TEST(ApplyCapitalisation, Table) {
   }
 }
 
-struct CapsCase {
-  const char* name;
-  std::function<void(TSettings&)> adjust;
-  const char* input;
-  const char* expected;
-};
-void PrintTo(const CapsCase& c, std::ostream* os) { *os << c.name; }
-
+using CapsCase = TSettingsCase;
 
 void Defaults(TSettings&) {}
 
@@ -74,10 +67,7 @@ const CapsCase kCapsCases[] = {
 class Capitalisation : public ::testing::TestWithParam<CapsCase> {};
 
 TEST_P(Capitalisation, SetsWordClassCase) {
-  TSettings settings("");
-  CapsOnly(settings);
-  GetParam().adjust(settings);
-  VerifyFormat(GetParam().expected, GetParam().input, settings);
+  VerifyFormatRow(GetParam(), CapsOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Capitalisation, ::testing::ValuesIn(kCapsCases), TRowName());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,7 +8,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,8 +20,6 @@ namespace {
 const char* const CorpusRoot = "/usr/share/fpcsrc/3.2.2";
 
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
-
-std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 const std::string kNestingProblem = "nesting at the end: ";
 
@@ -115,38 +111,21 @@ TEST(TokenContextCorpus, EveryFreePascalSourceRunsThrough) {
   const auto files = CorpusFiles();
   ASSERT_FALSE(files.empty());
 
-  std::atomic<std::size_t> next{0};
   std::mutex mutex;
-  std::vector<std::string> failures;
   std::set<std::string> knownOpen;
-  auto work = [&] {
+  ReportFailures(CheckEveryFile(files, [&](TFileQueue& queue) {
     TSettings settings("");
-    for (std::size_t i; (i = next++) < files.size();) {
-      std::string problem;
-      try {
-        problem = CheckFile(ReadFile(files[i]), settings);
-      } catch (const std::exception& e) {
-        problem = std::string("threw: ") + e.what();
-      }
-      const std::string name = files[i].lexically_relative(CorpusRoot).string();
+    queue.Each([&](const std::filesystem::path& file, const std::string& source) {
+      std::string problem = CheckFile(source, settings);
+      const std::string name = file.lexically_relative(CorpusRoot).string();
       if (problem.rfind(kNestingProblem, 0) == 0 && kOpenAtTheEnd.count(name)) {
         std::lock_guard<std::mutex> lock(mutex);
         knownOpen.insert(name);
-        continue;
+        problem.clear();
       }
-      if (!problem.empty()) {
-        std::lock_guard<std::mutex> lock(mutex);
-        failures.push_back(files[i].string() + ": " + problem);
-      }
-    }
-  };
-  const unsigned count = std::max(2u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> threads;
-  for (unsigned i = 0; i < count; ++i) threads.emplace_back(work);
-  for (auto& t : threads) t.join();
-
-  std::sort(failures.begin(), failures.end());
-  for (const auto& f : failures) ADD_FAILURE() << f;
+      return problem;
+    });
+  }));
   std::cout << knownOpen.size() << " of " << files.size()
             << " sources are known to end with their nesting open\n";
   for (const auto& name : kOpenAtTheEnd)

@@ -7,10 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/convert/string_converter.h"
@@ -26,26 +24,15 @@ namespace fs = std::filesystem;
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 const std::string kAllOff = std::string(PLEXOR_FIXTURES) + "/convert/all_optional_off.reg";
 
-std::vector<std::string> CorpusFiles() {
-  std::vector<std::string> files;
-  for (const auto& f : plexor::test::FreePascalSourceFiles()) files.push_back(f.string());
-  return files;
-}
-
-std::string ReadFile(const std::string& path) { return plexor::test::ReadWholeFile(path); }
-
 // Runs check over every corpus file on several threads, each with its own converter and
 // settings; collects the files check complains about. Units beyond the writer's token
 // limit cannot be converted by design: they must be reported as such, and are counted.
 template <typename Check>
 std::vector<std::string> RunCorpus(bool obfuscate, Check check) {
-  const std::vector<std::string> files = CorpusFiles();
-  std::atomic<std::size_t> next{0};
+  const auto files = test::FreePascalSourceFiles();
   std::atomic<int> tooLarge{0};
   std::atomic<int> leftAsTheyWere{0};
-  std::mutex mutex;
-  std::vector<std::string> failures;
-  auto worker = [&] {
+  const auto failures = test::CheckEveryFile(files, [&](test::TFileQueue& queue) {
     TSettings settings(kAllOff);
     settings.WriteOnDestroy = false;
     EXPECT_EQ(settings.LoadError(), "");
@@ -57,29 +44,19 @@ std::vector<std::string> RunCorpus(bool obfuscate, Check check) {
     converter.OnStatusMessage = [&](const std::string& s) {
       if (s.rfind("Could not convert the unit: ", 0) == 0) failure = s;
     };
-    for (std::size_t i; (i = next++) < files.size();) {
-      const std::string source = ReadFile(files[i]);
-      converter.FileName = files[i];
+    queue.Each([&](const fs::path& file, const std::string& source) -> std::string {
+      converter.FileName = file.string();
       failure.clear();
       const auto result = converter.ConvertText(source);
-      std::string problem;
       if (!result && failure.rfind("Could not convert the unit: Too many tokens (100000)", 0) == 0)
         ++tooLarge;
       else if (!result && failure.find("; the unit is left as it was") != std::string::npos)
         ++leftAsTheyWere;  // a block nesting the context cannot follow: reported, never written
       else
-        problem = result ? check(source, *result) : failure;
-      if (!problem.empty()) {
-        std::lock_guard<std::mutex> lock(mutex);
-        failures.push_back(files[i] + ": " + problem);
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  const unsigned n = std::max(2u, std::thread::hardware_concurrency());
-  for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  std::sort(failures.begin(), failures.end());
+        return result ? check(source, *result) : failure;
+      return {};
+    });
+  });
   std::cout << files.size() << " files, " << tooLarge << " beyond the token limit, " << leftAsTheyWere
             << " left as they were (block nesting), " << failures.size() << " failed\n";
   return failures;
@@ -108,9 +85,7 @@ std::vector<std::pair<int, std::string>> SolidAndComments(const std::string& tex
   return r;
 }
 
-void Report(const std::vector<std::string>& failures) {
-  for (std::size_t i = 0; i < failures.size() && i < 20; ++i) ADD_FAILURE() << failures[i];
-}
+void Report(const std::vector<std::string>& failures) { test::ReportFailures(failures, 20); }
 
 // The settings file switches every optional process off: obfuscation on with each of its
 // keys off, so only the members that always run are left. Every file must come back as it

@@ -3,18 +3,13 @@
 // first pass's result are counted and printed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <mutex>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "corpus/invariants.h"
+#include "support/corpus_files.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -24,60 +19,23 @@ namespace fs = std::filesystem;
 
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
-std::vector<std::string> CorpusFiles() {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(kCorpus, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string ext = it->path().extension().string();
-    if (it->is_regular_file() && (ext == ".pas" || ext == ".pp")) files.push_back(it->path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-std::string ReadFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(Corpus, DefaultSettingsKeepTheProgram) {
   if (!fs::is_directory(kCorpus)) GTEST_SKIP() << kCorpus << " is not installed";
-  const std::vector<std::string> files = CorpusFiles();
-  std::atomic<std::size_t> next{0};
+  const auto files = FreePascalSourceFiles();
   std::atomic<int> secondPassChanges{0};
-  std::mutex mutex;
-  std::vector<std::string> failures;
-
-  auto work = [&] {
-    for (std::size_t i = next++; i < files.size(); i = next++) {
-      const std::string source = ReadFile(files[i]);
+  ReportFailures(CheckEveryFile(files, [&](TFileQueue& queue) {
+    queue.Each([&](const std::filesystem::path&, const std::string& source) {
+      TSettings settings("");
+      const std::string once = RunChain(source, settings);
       std::string problem;
-      try {
-        TSettings settings("");
-        const std::string once = RunChain(source, settings);
-        {
-          TTestLog log(settings);
-          problem = invariants::Check(source, once, settings, *log.Get());
-        }
-        if (RunChain(once, settings) != once) ++secondPassChanges;
-      } catch (const std::exception& e) {
-        problem = std::string("exception: ") + e.what();
+      {
+        TTestLog log(settings);
+        problem = invariants::Check(source, once, settings, *log.Get());
       }
-      if (!problem.empty()) {
-        std::lock_guard<std::mutex> lock(mutex);
-        failures.push_back(files[i] + ": " + problem);
-      }
-    }
-  };
-  std::vector<std::thread> threads;
-  const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-  for (unsigned t = 0; t < n; ++t) threads.emplace_back(work);
-  for (auto& t : threads) t.join();
-
-  std::sort(failures.begin(), failures.end());
-  for (const auto& f : failures) ADD_FAILURE() << f;
+      if (RunChain(once, settings) != once) ++secondPassChanges;
+      return problem;
+    });
+  }));
   std::cout << "corpus: " << files.size() << " files, " << secondPassChanges
             << " changed again by a second pass\n";
   RecordProperty("files", static_cast<int>(files.size()));

@@ -11,14 +11,7 @@
 namespace plexor::test {
 namespace {
 
-struct IndentCase {
-  const char* name;
-  std::function<void(TSettings&)> adjust;
-  const char* input;
-  const char* expected;
-};
-void PrintTo(const IndentCase& c, std::ostream* os) { *os << c.name; }
-
+using IndentCase = TSettingsCase;
 
 void Defaults(TSettings&) {}
 
@@ -105,10 +98,7 @@ const IndentCase kIndentCases[] = {
 class Indenters : public ::testing::TestWithParam<IndentCase> {};
 
 TEST_P(Indenters, IndentFirstTokensOfLines) {
-  TSettings settings("");
-  IndentOnly(settings);
-  GetParam().adjust(settings);
-  VerifyFormat(GetParam().expected, GetParam().input, settings);
+  VerifyFormatRow(GetParam(), IndentOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Indenters, ::testing::ValuesIn(kIndentCases), TRowName());

@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,8 +28,6 @@ namespace {
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
-
-std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 // The first line, counted in the chain's own tokens, that is longer than the limit without
 // being a single token after its leading white space. Comments are not counted, and the
@@ -80,42 +75,22 @@ TEST_P(ObfuscateCorpus, EveryFile) {
   const auto files = CorpusFiles();
   ASSERT_FALSE(files.empty());
 
-  std::atomic<std::size_t> next{0};
-  std::mutex failuresLock;
-  std::vector<std::string> failures;
-  auto work = [&] {
+  ReportFailures(CheckEveryFile(files, [&](TFileQueue& queue) {
     TSettings settings("");
     GetParam().adjust(settings);
     TTestLog log(settings);
     TUnitRun run(settings, log.Get());  // one chain serves many units, as in a directory run
-    for (std::size_t i; (i = next++) < files.size();) {
-      const std::string source = ReadFile(files[i]);
-      std::string failure;
-      try {
-        const auto tokens = run.Convert(source);
-        if (GetParam().checkResult) {
-          std::string result = run.ByteOrderMark();
-          for (const auto& t : tokens) result += t->SourceCode;
-          failure = invariants::Check(source, result, settings, *log.Get());
-          if (failure.empty()) failure = LongLine(tokens, settings.Returns().MaxLineLength);
-        }
-      } catch (const std::exception& e) {
-        failure = std::string("exception: ") + e.what();
-      }
-      if (!failure.empty()) {
-        std::lock_guard<std::mutex> lock(failuresLock);
-        failures.push_back(files[i].string() + ": " + failure);
-      }
-    }
+    queue.Each([&](const std::filesystem::path&, const std::string& source) -> std::string {
+      const auto tokens = run.Convert(source);
+      if (!GetParam().checkResult) return {};
+      std::string result = run.ByteOrderMark();
+      for (const auto& t : tokens) result += t->SourceCode;
+      std::string failure = invariants::Check(source, result, settings, *log.Get());
+      if (failure.empty()) failure = LongLine(tokens, settings.Returns().MaxLineLength);
+      return failure;
+    });
     run.Finish();
-  };
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
-  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
-  for (auto& t : pool) t.join();
-
-  std::sort(failures.begin(), failures.end());
-  for (const auto& f : failures) ADD_FAILURE() << f;
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, ObfuscateCorpus, ::testing::ValuesIn(kPasses), TRowName());

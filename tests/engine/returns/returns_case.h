@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,15 +14,7 @@
 
 namespace plexor::test {
 
-struct ReturnsCase {
-  const char* name;
-  std::function<void(TSettings&)> adjust;
-  std::string input;
-  std::string expected;
-  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
-};
-
-inline void PrintTo(const ReturnsCase& c, std::ostream* os) { *os << c.name; }
+using ReturnsCase = TSettingsCase;
 
 using ReturnsFlag = bool TSetReturns::*;
 using ReturnsStyle = TBlockNewLineStyle TSetReturns::*;
@@ -47,10 +38,6 @@ inline std::function<void(TSettings&)> Styles(
   };
 }
 
-inline void RunCase(const ReturnsCase& c) {
-  TSettings settings("");
-  c.adjust(settings);
-  VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
-}
+inline void RunCase(const ReturnsCase& c) { VerifyFormatRow(c); }
 
 }  // namespace plexor::test

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "corpus/invariants.h"
@@ -40,8 +37,6 @@ namespace {
 const char* const kCorpus = "/usr/share/fpcsrc/3.2.2";
 
 std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(); }
-
-std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
 
 void AllReturnRulesOn(TSettings& s) {
   NoReturnRules(s);
@@ -115,37 +110,18 @@ TEST_P(ReturnsCorpus, KeepsEveryTokenOfEveryFile) {
   const auto files = CorpusFiles();
   ASSERT_FALSE(files.empty());
 
-  std::atomic<std::size_t> next{0};
-  std::mutex failuresLock;
-  std::vector<std::string> failures;
-  auto work = [&] {
+  ReportFailures(CheckEveryFile(files, [&](TFileQueue& queue) {
     TSettings settings("");
     GetParam().adjust(settings);
     TTestLog log(settings);
     const auto pipeline = ReturnsChain();  // one chain serves many units, as in a converter
-    for (std::size_t i; (i = next++) < files.size();) {
-      const std::string source = ReadFile(files[i]);
-      std::string failure;
-      try {
-        TTestSource src(source, settings, log.Get());
-        std::string result = src.reader.ByteOrderMark;
-        for (const auto& t : PullAll(*pipeline, src, settings, log.Get())) result += t->SourceCode;
-        failure = invariants::Check(source, result, settings, *log.Get());
-      } catch (const std::exception& e) {
-        failure = std::string("exception: ") + e.what();
-      }
-      if (!failure.empty()) {
-        std::lock_guard<std::mutex> lock(failuresLock);
-        failures.push_back(files[i].string() + ": " + failure);
-      }
-    }
-  };
-  const unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
-  std::vector<std::thread> pool;
-  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
-  for (auto& t : pool) t.join();
-
-  for (const auto& f : failures) ADD_FAILURE() << f;
+    queue.Each([&](const std::filesystem::path&, const std::string& source) {
+      TTestSource src(source, settings, log.Get());
+      std::string result = src.reader.ByteOrderMark;
+      for (const auto& t : PullAll(*pipeline, src, settings, log.Get())) result += t->SourceCode;
+      return invariants::Check(source, result, settings, *log.Get());
+    });
+  }));
 }
 
 // Fragments and broken code: nothing throws, every token stays.

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/process_pipeline.h"
@@ -35,8 +32,6 @@ std::vector<std::filesystem::path> CorpusFiles() {
   return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path); }
-
 // Runs the whole chain over every Free Pascal source with the given settings: nothing
 // throws, and each result keeps what it must (tests/corpus/invariants.h).
 void RunCorpus(const std::function<void(TSettings&)>& adjust) {
@@ -44,14 +39,7 @@ void RunCorpus(const std::function<void(TSettings&)>& adjust) {
   const auto files = CorpusFiles();
   ASSERT_FALSE(files.empty());
 
-  std::atomic<std::size_t> next{0};
-  std::mutex failuresLock;
-  std::vector<std::string> failures;
-  auto fail = [&](const std::string& text) {
-    std::lock_guard<std::mutex> lock(failuresLock);
-    failures.push_back(text);
-  };
-  auto work = [&] {
+  const auto failures = CheckEveryFile(files, [&](TFileQueue& queue) {
     TSettings settings("");
     settings.SpecificWordCaps().Enabled = false;
     settings.Replace().Enabled = false;
@@ -73,9 +61,8 @@ void RunCorpus(const std::function<void(TSettings&)>& adjust) {
     pipeline.SetTokenSource(&tokeniser);
     pipeline.OnRunStart();
     pipeline.SetIsEnabled();
-    for (std::size_t i; (i = next++) < files.size();) {
-      fileName = files[i].string();
-      const std::string source = ReadFile(files[i]);
+    queue.Each([&](const std::filesystem::path& file, const std::string& source) -> std::string {
+      fileName = file.string();
       std::string result;
       try {
         reader.SetText(source);
@@ -90,24 +77,16 @@ void RunCorpus(const std::function<void(TSettings&)>& adjust) {
         pipeline.OnFileEnd();
         tokeniser.OnFileEnd();
       } catch (const std::exception& e) {
-        fail(fileName + ": " + e.what());
         pipeline.Flush();
         pipeline.OnFileEnd();
         tokeniser.OnFileEnd();
-        continue;
+        return e.what();
       }
-      if (const auto problem = invariants::Check(source, result, settings, *log.Get()); !problem.empty())
-        fail(fileName + ": " + problem);
-    }
+      return invariants::Check(source, result, settings, *log.Get());
+    });
     pipeline.FinalSummary();
-  };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  std::vector<std::thread> pool;
-  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
-  for (auto& t : pool) t.join();
-
-  std::sort(failures.begin(), failures.end());
-  for (std::size_t i = 0; i < failures.size() && i < 40; ++i) ADD_FAILURE() << failures[i];
+  });
+  ReportFailures(failures, 40);
   EXPECT_TRUE(failures.empty()) << failures.size() << " files failed";
 }
 

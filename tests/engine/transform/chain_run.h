@@ -2,10 +2,13 @@
 // Runs the chain as the harness does and keeps what a user reads afterwards: the text, the
 // log and the warnings handed to the front end.
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/obfuscate/obfuscate_settings.h"
+#include "support/format.h"
 #include "support/pipeline_harness.h"
 
 namespace plexor::test {
@@ -39,6 +42,27 @@ inline TChainRun RunChainCapturing(const std::string& source, TSettings& setting
   std::ifstream in(settings.Log().LogFileName(), std::ios::binary);
   run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return run;
+}
+
+// A row of a table whose cases also say what the log holds.
+struct TLoggedCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+  std::vector<std::string> log;  // the log lines after the header
+  std::function<void(TSettings&)> adjust;
+  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
+};
+
+// Every row formatted with nothing else switched on but what the row switches on.
+inline void VerifyLoggedCases(const std::vector<TLoggedCase>& cases) {
+  ForEachCase(cases, [](const TLoggedCase& c) {
+    TSettings settings("");
+    ClarifyNothing(settings);
+    c.adjust(settings);
+    VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
+    EXPECT_EQ(c.log, RunChainCapturing(c.input, settings).LogLines());
+  });
 }
 
 }  // namespace plexor::test

@@ -6,29 +6,11 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/transform/chain_run.h"
-#include "support/format.h"
 
 namespace plexor::test {
 namespace {
 
-struct UsesCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-  std::vector<std::string> log;  // the log lines after the header
-  std::function<void(TSettings&)> adjust;
-  const char* secondPassDiffers = nullptr;  // see TVerifyOptions
-};
-
-void RunCases(const std::vector<UsesCase>& cases) {
-  ForEachCase(cases, [](const UsesCase& c) {
-    TSettings settings("");
-    ClarifyNothing(settings);
-    c.adjust(settings);
-    VerifyFormat(c.expected, c.input, settings, {.secondPassDiffers = c.secondPassDiffers});
-    EXPECT_EQ(c.log, RunChainCapturing(c.input, settings).LogLines());
-  });
-}
+void RunCases(const std::vector<TLoggedCase>& cases) { VerifyLoggedCases(cases); }
 
 // A unit with the given interface and implementation uses clauses.
 std::string Unit(const std::string& interfaceUses, const std::string& implementationUses = "") {

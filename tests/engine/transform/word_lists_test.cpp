@@ -6,28 +6,11 @@
 
 #include "engine/obfuscate/obfuscate_settings.h"
 #include "engine/transform/chain_run.h"
-#include "support/format.h"
 
 namespace plexor::test {
 namespace {
 
-struct WordCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-  std::vector<std::string> log;  // the log lines after the header
-  std::function<void(TSettings&)> adjust;
-};
-
-void RunCases(const std::vector<WordCase>& cases) {
-  ForEachCase(cases, [](const WordCase& c) {
-    TSettings settings("");
-    ClarifyNothing(settings);
-    c.adjust(settings);
-    VerifyFormat(c.expected, c.input, settings);
-    EXPECT_EQ(c.log, RunChainCapturing(c.input, settings).LogLines());
-  });
-}
+void RunCases(const std::vector<TLoggedCase>& cases) { VerifyLoggedCases(cases); }
 
 std::function<void(TSettings&)> Caps(std::vector<std::string> words = {}) {
   return [words](TSettings& s) {
