@@ -59,7 +59,10 @@ TEST(VerifyFormat, ChecksASecondPassUnlessTheCallSaysWhyNot) {
   EXPECT_NONFATAL_FAILURE(test::VerifyFormat("a;", "a", settings, {.format = growing}),
                           "formatting the expected text again");
   test::VerifyFormat("a;", "a", settings, {.format = growing, .secondPassDiffers = "it grows"});
-  EXPECT_NONFATAL_FAILURE(test::VerifyFormat("b;", "a", settings, {.format = growing}),
+  const test::TFormatter same = [](const std::string& text, TSettings&) {
+    return std::optional<std::string>(text);
+  };
+  EXPECT_NONFATAL_FAILURE(test::VerifyFormat("b", "a", settings, {.format = same}),
                           "formatting the input");
 }
 
