@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BareIndent, ::testing::ValuesIn(kBareCases), TRo
 TEST(BareIndentEnd, SourceEndingInsideStatement) {
   TSettings settings("");
   IndentOnly(settings);
-  const std::string text = RunChain("implementation\nprocedure P;\nbegin\nif a then\nx", settings);
-  EXPECT_EQ("implementation\nprocedure P;\nbegin\n  if a then\n    x", text);
+  VerifyFormat("implementation\nprocedure P;\nbegin\n  if a then\n    x",
+               "implementation\nprocedure P;\nbegin\nif a then\nx", settings);
 }
 
 }  // namespace
