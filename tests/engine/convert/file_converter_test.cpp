@@ -8,19 +8,15 @@
 #include "engine/convert/file_converter.h"
 #include "support/format.h"
 #include "temp_tree.h"
+#include "units.h"
 
 namespace plexor {
 namespace {
 
 using test::TTempTree;
 
-const std::string kUnit = "unit a;\ninterface\nimplementation\nend.\n";
-
-std::string TooManyTokens() {
-  std::string s = "unit big;\n";
-  for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) s += "a;\n";
-  return s;
-}
+using test::kUnit;
+using test::TooManyTokens;
 
 class FileConverterTest : public testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "engine/convert/file_converter.h"
 #include "support/format.h"
 #include "temp_tree.h"
+#include "units.h"
 
 namespace plexor {
 namespace {
@@ -19,13 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::TTempTree;
 
-const std::string kUnit = "unit a;\ninterface\nimplementation\nend.\n";
-
-std::string TooManyTokens() {
-  std::string s = "unit big;\n";
-  for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) s += "a;\n";
-  return s;
-}
+using test::kUnit;
+using test::TooManyTokens;
 
 // A unit that uses a word of the Replace list once.
 std::string UsesFoo(int i) {
