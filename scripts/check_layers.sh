@@ -20,37 +20,35 @@ rules=(
   "desktop: base/ store/ engine/ controls/ desktop/"
 )
 
-allowed_for() {
-  local file=$1 rule folder
-  for rule in "${rules[@]}"; do
-    folder=${rule%%:*}
-    if [[ $file == "$folder"/* ]]; then
-      echo "${rule#*: }"
-      return
-    fi
-  done
-  echo "?"
-}
-
-while IFS= read -r file; do
-  allowed=$(allowed_for "$file")
-  if [[ $allowed == "?" ]]; then
-    echo "$file: a folder with no layer rule" >&2
-    status=1
-    continue
-  fi
-  while IFS= read -r line; do
-    inc=${line#*\"}
-    inc=${inc%%\"*}
-    # Files of the same folder, and .inc tables, are included by bare name.
-    [[ $inc != */* ]] && continue
-    ok=0
-    for prefix in $allowed; do
-      [[ $inc == "$prefix"* ]] && ok=1
-    done
-    ((ok)) || { echo "$file: includes $inc, which its layer may not" >&2; status=1; }
-  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
-done < <(find . -name '*.h' -o -name '*.cpp' -o -name '*.inc' | sed 's#^\./##' | sort)
+# One pass over every include of ours that names a folder (files of the same folder, and
+# .inc tables, are included by bare name).
+rule_text=$(printf '%s\n' "${rules[@]}")
+if ! grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/' --include='*.h' --include='*.cpp' \
+  --include='*.inc' . | sed 's#^\./##' | awk -v rules="$rule_text" '
+  BEGIN {
+    n = split(rules, lines, "\n")
+    for (i = 1; i <= n; i++) {
+      split(lines[i], parts, ": ")
+      folder[i] = parts[1]
+      allowed[i] = parts[2]
+    }
+  }
+  {
+    file = $0; sub(/:.*/, "", file)
+    inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+    rule = 0
+    for (i = 1; i <= n; i++)
+      if (index(file, folder[i] "/") == 1) { rule = i; break }
+    if (!rule) { print file ": a folder with no layer rule" > "/dev/stderr"; bad = 1; next }
+    m = split(allowed[rule], prefixes, " ")
+    ok = 0
+    for (k = 1; k <= m; k++)
+      if (index(inc, prefixes[k]) == 1) ok = 1
+    if (!ok) { print file ": includes " inc ", which its layer may not" > "/dev/stderr"; bad = 1 }
+  }
+  END { exit bad }'; then
+  status=1
+fi
 
 # Every source file is in a list: src/sources.cmake for the libraries, else the nearest
 # CMakeLists.txt above it.
