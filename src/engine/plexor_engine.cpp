@@ -105,6 +105,7 @@ std::vector<std::string> TPlexorEngine::PlanRun(TSettings& settings) {
 }
 
 bool TPlexorEngine::IsSourceFileName(const std::string& name) { return TFileConverter::IsSourceFileName(name); }
+bool TPlexorEngine::IsReadOnly(const std::string& name) { return TFileConverter::IsReadOnly(name); }
 
 void TPlexorEngine::DumpTokens(const std::string& text, const std::string& name, TSettings& settings,
                                const std::function<void(const TToken&)>& onToken,

@@ -109,6 +109,8 @@ class TPlexorEngine {
   static std::vector<std::string> PlanRun(TSettings& settings);
   // ".pas" or ".dpr", in any letter case: the files a directory run takes.
   static bool IsSourceFileName(const std::string& name);
+  // A file the user cannot write, which a run in place leaves alone.
+  static bool IsReadOnly(const std::string& name);
 
   // The tokens of text as they leave the chain's first member, which gives every token
   // its context; onMessage receives that member's remarks.

@@ -2,15 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/convert/file_converter.h"
 #include "engine/settings/settings.h"
 #include "ide/editor_converter.h"
 #include "ide/host.h"
 
 namespace plexor {
 
-// The plug-in's main object: its four commands, and the settings and converters they share.
-// Settings and converters are made on first use and live as long as this object.
+// The plug-in's main object: its four commands, and the settings and converter they share.
+// Settings and converter are made on first use and live as long as this object.
 class TKivIdeMain {
  public:
   static constexpr const char* MessagePrefix = "Kiv: ";
@@ -18,14 +17,13 @@ class TKivIdeMain {
   // The settings come from settingsFileName when first needed.
   TKivIdeMain(IBorlandIDEServices* services, std::string settingsFileName);
   explicit TKivIdeMain(IBorlandIDEServices* services);
-  // Frees the editor converter, then the file converter, then the settings (which stores them).
+  // Frees the converter, then the settings (which stores them).
   ~TKivIdeMain();
   TKivIdeMain(const TKivIdeMain&) = delete;
   TKivIdeMain& operator=(const TKivIdeMain&) = delete;
 
   std::unique_ptr<TSettings> Settings;
   std::unique_ptr<TEditorConverter> EditorConverter;
-  std::unique_ptr<TFileConverter> FileConverter;
 
   // The menu commands; the sender is ignored.
   void DoFormatCurrentIDEWindow(IMenuItem* sender);
@@ -47,7 +45,6 @@ class TKivIdeMain {
   static IProject* FindCurrentProject(IModuleServices& modules);
 
  private:
-  void MakeFileConverter();
   IBorlandIDEServices* services_;  // not owned
   std::string settingsFileName_;
 };

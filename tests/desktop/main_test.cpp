@@ -13,7 +13,7 @@
 #include "engine/convert/code_writer.h"
 #include "desktop/pages/f_clarify_spaces.h"
 #include "desktop_test_support.h"
-#include "engine/convert/file_converter.h"
+#include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 
 using namespace plexor;
@@ -98,7 +98,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(hooks.errors, error.isEmpty() ? QStringList() : QStringList{error});
       QCOMPARE(hooks.confirmations, question.isEmpty() ? QStringList() : QStringList{question});
       const bool converts = error.isEmpty() && (question.isEmpty() || yes);
-      QCOMPARE(window->Converter->FileCount, converts ? 1 : 0);
+      QCOMPARE(window->Engine->Totals().Files, converts ? 1 : 0);
       // The frame's values reach the settings whatever the answer.
       QCOMPARE(window->Settings->File().Input, input.toStdString());
       QCOMPARE(window->Settings->Obfuscate().Enabled, obfuscate);

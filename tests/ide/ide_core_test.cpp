@@ -109,10 +109,9 @@ TEST(EditorReader, WithoutAnEditorIsAnInternalError) {
   EXPECT_THROW(reader.ReadFromSource(), EngineError);
 }
 
-TEST(EditorWriter, WithoutAnEditorCloseDoesNothing) {
+TEST(EditorWriter, WithoutAnEditorWriteDoesNothing) {
   TEditorWriter writer;
-  writer.OutputText = "text";
-  EXPECT_NO_THROW(writer.Close());
+  EXPECT_NO_THROW(writer.Write("text"));
 }
 
 // --- the editor converter ----------------------------------------------------------------
@@ -151,7 +150,7 @@ TEST_F(EditorConverter, ReplacesTheWholeBufferInOneUndoableStep) {
     EXPECT_EQ(converter.EditorReader().SourceEditor, nullptr);
     EXPECT_EQ(converter.EditorWriter().SourceEditor, nullptr);
   }
-  EXPECT_EQ(converter.FileCount, 3);
+  EXPECT_EQ(converter.FileCount(), 3);
   EXPECT_EQ(messages.back(), "Formatted unit u.pas");
 }
 
@@ -162,7 +161,7 @@ TEST_F(EditorConverter, ReadOnlyBufferIsReportedAndLeftAlone) {
   EXPECT_EQ(editor.Text, test::UnitA);
   EXPECT_TRUE(editor.Reads.empty());
   EXPECT_EQ(editor.WritersCreated, 0);
-  EXPECT_EQ(converter.FileCount, 0);
+  EXPECT_EQ(converter.FileCount(), 0);
 }
 
 TEST_F(EditorConverter, WarningsNameTheBuffersFile) {
@@ -185,7 +184,7 @@ TEST_F(EditorConverter, AFailedUnitKeepsItsTextAndIsStillCounted) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Could not convert the unit: Too many tokens", 0), 0u) << messages[0];
   EXPECT_NE(messages[0].find("big.pas"), std::string::npos) << messages[0];
-  EXPECT_EQ(converter.FileCount, 1);
+  EXPECT_EQ(converter.FileCount(), 1);
   // The next unit converts as usual.
   TFakeEditor next("b.pas", test::UnitB);
   converter.ConvertUnit(&next);
