@@ -121,6 +121,40 @@ class MainWindowTest : public QObject {
     QVERIFY(hooks.errors.isEmpty());
   }
 
+  // Settings values that do not fit their keys are said in the status bar at once and
+  // listed in the next run's summary, naming the file and the key; later runs are quiet.
+  void settingsValuesThatDoNotFitAreShown() {
+    THookRecorder hooks;
+    StoreSettings([&](TSettings& s) {
+      s.File().SourceMode = fmSingleFile;
+      s.File().BackupMode = cmSeperateOutput;
+      s.File().Input = Path("Unit1.pas").toStdString();
+    });
+    QString text = QString::fromStdString(ReadFile(settingsFile));
+    text.replace(QStringLiteral("\"MaxLineLength\"=\"90\""), QStringLiteral("\"MaxLineLength\"=\"abc\""));
+    QVERIFY(text.contains(QStringLiteral("\"abc\"")));
+    WriteFile(settingsFile, text.toStdString());
+    int summaries = 0;
+    QString entries;
+    hooks.overwriteAnswer = TOverwriteAnswer::Yes;
+    hooks.onDialog = [&](QDialog& d) {
+      if (auto* s = qobject_cast<TfrmRunSummary*>(&d)) {
+        ++summaries;
+        entries = s->mmoEntries->toPlainText();
+      }
+      return 0;
+    };
+    auto window = Window();
+    QVERIFY2(window->sb->currentMessage().contains(QStringLiteral("MaxLineLength")),
+             qPrintable(window->sb->currentMessage()));
+    window->aGo->trigger();
+    QCOMPARE(summaries, 1);
+    QVERIFY2(entries.contains(QStringLiteral("MaxLineLength")) && entries.contains(settingsFile), qPrintable(entries));
+    entries.clear();
+    window->aGo->trigger();
+    QVERIFY2(!entries.contains(QStringLiteral("MaxLineLength")), qPrintable(entries));
+  }
+
   void aRunShowsProgressAndLocksTheWindow() {
     THookRecorder hooks;
     WriteFile(Path("Unit2.pas"), kUnit);

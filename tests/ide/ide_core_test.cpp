@@ -412,6 +412,21 @@ TEST_F(ProjectCommand, ASecondRunTakesTheSettingsAsTheyAreThen) {
   EXPECT_EQ(test::ReadFile(a), *test::Format(Formatted(test::UnitA), obfuscate));
 }
 
+// The project's files and the buffers are one run: every process starts it, so the word
+// list applies to the files on disk as it does to a buffer.
+TEST_F(ProjectCommand, TheFilesOnDiskTakeTheWholeChainAsBuffersDo) {
+  const std::string unit = "unit c;\ninterface\nimplementation\nfunction f: boolean;\nbegin\nresult := true;\nend;\nend.\n";
+  const std::string c = dir.Write("proj/c.pas", unit);
+  host.ModuleList.clear();
+  host.ModuleList.push_back(
+      TFakeModule::Project(std::make_unique<TFakeProject>(dir.Path("proj/p.dpr"), std::vector<std::string>{c})));
+  host.ConfirmAnswer = true;
+  Click("&All files in project");
+  const std::string expected = Formatted(unit);
+  EXPECT_NE(expected.find("Result := True;"), std::string::npos) << expected;
+  EXPECT_EQ(test::ReadFile(c), expected);
+}
+
 TEST_F(ProjectCommand, WithoutAProjectNothingIsAsked) {
   host.ModuleList.push_back(TFakeModule::Project(std::make_unique<TFakeProject>("other.dpr", std::vector<std::string>{a})));
   host.ConfirmAnswer = true;
@@ -442,6 +457,25 @@ TEST_F(Package, SettingsAreReadAtFirstUseAndStoredOnlyAtUnload) {
   const std::string stored = test::ReadFile(settingsFile);
   EXPECT_NE(stored, upper);
   EXPECT_NE(stored.find("VeskPlexor\\Returns]"), std::string::npos) << stored;
+}
+
+// Values that do not fit their keys are shown once, in one message naming the file and
+// each key; the keys hold their defaults.
+TEST_F(Package, SettingsValuesThatDoNotFitAreShownOnce) {
+  std::ofstream(settingsFile, std::ios::binary | std::ios::trunc)
+      << test::SettingsText(dir.Path("log"),
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n\"MaxLineLength\"=\"abc\"\r\n\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Indent]\r\n\"IndentationSpaces\"=\"99\"\r\n");
+  Load();
+  TFakeEditor& front = host.AddBuffer("a.pas", test::UnitA);
+  host.Top = &front;
+  Click("&Current source file");
+  Click("&Current source file");
+  ASSERT_EQ(host.Shown.size(), 1u);
+  for (const char* part : {"MaxLineLength", "IndentationSpaces"})
+    EXPECT_NE(host.Shown[0].find(part), std::string::npos) << host.Shown[0];
+  EXPECT_NE(host.Shown[0].find(settingsFile), std::string::npos) << host.Shown[0];
+  EXPECT_EQ(Main().GetSettings().Returns().MaxLineLength, TSettings("").Returns().MaxLineLength);
 }
 
 TEST_F(Package, AnUnreadableSettingsFileIsReportedAndKept) {

@@ -312,6 +312,24 @@ TEST_F(LspServer, AUnitThatCannotBeConvertedIsAnError) {
   Stop(*client);
 }
 
+// The errors of one request are not those of the next: a command that formats nothing
+// shows none.
+TEST_F(LspServer, ACommandAfterAFailedUnitShowsNoOldErrors) {
+  std::string big = "unit big;\ninterface\nimplementation\nconst\n";
+  for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) big += "a;\n";
+  File("big.pas", big);
+  auto client = Start({"--settings-program", dir.Path("no-such-program")});
+  client->Initialize(workspace);
+  client->Open(Uri("big.pas"), big);
+  ASSERT_TRUE(IsError(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("big.pas")}}}}),
+                      lsp::TLspServer::RequestFailed));
+  EXPECT_EQ(client->Call("workspace/executeCommand", {{"command", "plexor.settings"}})["result"], json(nullptr));
+  for (const json& m : client->All)
+    if (m.value("method", "") == "window/showMessage")
+      EXPECT_EQ(m["params"]["message"].get<std::string>().find("Could not convert"), std::string::npos) << m.dump();
+  Stop(*client);
+}
+
 TEST_F(LspServer, AppliesPieceChangesToItsCopy) {
   auto client = Start();
   client->Initialize(workspace);
