@@ -25,6 +25,12 @@ bool TKivIdeMain::IsPascalSourceFile(const std::string& fileName) {
   return SameText(last, ".pas") || SameText(last, ".dpr") || SameText(last, ".dpk");
 }
 
+std::string TKivIdeMain::BadValuesText(const TSettings& settings) {
+  std::string text;
+  for (const std::string& line : settings.BadValues()) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 TSettings& TKivIdeMain::GetSettings() {
   if (!Settings) {
     Settings = std::make_unique<TSettings>(settingsFileName_);
@@ -33,9 +39,7 @@ TSettings& TKivIdeMain::GetSettings() {
     // A file that cannot be read keeps its text: TSettings then stores nothing.
     if (!Settings->LoadError().empty()) services_->ShowMessage(Settings->LoadError());
     // Values that did not fit their keys hold their defaults: said once, in one message.
-    std::string bad;
-    for (const std::string& line : Settings->BadValues()) bad += (bad.empty() ? "" : "\n") + line;
-    if (!bad.empty()) services_->ShowMessage(bad);
+    if (const std::string bad = BadValuesText(*Settings); !bad.empty()) services_->ShowMessage(bad);
   }
   return *Settings;
 }

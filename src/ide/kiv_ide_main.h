@@ -38,6 +38,8 @@ class TKivIdeMain {
   void LogIDEMessage(const std::string& text);
   void ClearToolMessages();
 
+  // The settings values that did not fit their keys, one a line; empty when all fit.
+  static std::string BadValuesText(const TSettings& settings);
   // A name ending in ".pas", ".dpr" or ".dpk", in any letter case.
   static bool IsPascalSourceFile(const std::string& fileName);
   // The project the project command works on, or nullptr: a project group's active project,

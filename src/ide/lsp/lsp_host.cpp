@@ -152,6 +152,7 @@ void TLspHost::ReloadSettings(TSettings& settings) {
     // The file is good again: it may be stored at shut-down.
     settings.ClearLoadError();
     settings.WriteOnDestroy = true;
+    if (const std::string bad = TKivIdeMain::BadValuesText(settings); !bad.empty()) ShowMessage(bad);
     return;
   }
   // The settings in use stay, and the file is left as the dialog left it.
