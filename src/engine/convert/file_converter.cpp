@@ -412,8 +412,10 @@ TSettings* TFileConverter::FolderSettings(TSettings* settings, const TFolderSett
   if (!folderSettings) return settings;
   TSettings* own = folderSettings(directory);
   if (own == nullptr || own == settings) return settings;
-  own->File().SourceMode = settings->File().SourceMode;
-  own->File().Input = settings->File().Input;
+  // Written only when they differ: workers may be reading these settings already.
+  TSetFile& file = own->File();
+  if (file.SourceMode != settings->File().SourceMode) file.SourceMode = settings->File().SourceMode;
+  if (file.Input != settings->File().Input) file.Input = settings->File().Input;
   return own;
 }
 
