@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/convert/run_callbacks.h"
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 
 namespace plexor {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 #include "engine/plexor_engine.h"
 #include "ide/editor_reader.h"
 #include "ide/editor_writer.h"

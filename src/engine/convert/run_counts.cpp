@@ -1,6 +1,6 @@
 #include "engine/convert/run_counts.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/pipeline.h"
 
 namespace plexor {
