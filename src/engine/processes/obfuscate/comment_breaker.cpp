@@ -11,7 +11,12 @@ void TCommentBreaker::OnProcessToken(TokenPtr& token) {
 
   std::string rest = token->SourceCode.substr(pos + lineBreak.size());
   token->SourceCode.resize(pos);
-  InsertTokenInBuffer(0, NewReturnToken());
+  // The line break is the comment's own text: taking it out or turning it into a blank would
+  // change the comment, so no process may remove it (obfuscation joins the lines itself).
+  TokenPtr lineEnd = NewReturnToken();
+  lineEnd->CopyContextFrom(*token);
+  lineEnd->FormatFlags.Include(eRemoveReturn);
+  InsertTokenInBuffer(0, std::move(lineEnd));
   if (!rest.empty()) {
     // The remainder comes through here again and is split further if it still spans lines.
     TokenPtr piece = NewToken(ttComment);

@@ -11,6 +11,7 @@ void TNoReturnBefore::OnFileStart() {
   TLineBreakProcess::OnFileStart();
   CommentFlag = true;
   LastText.clear();
+  LastIsBlank = false;
   OpenString = false;
 }
 
@@ -22,6 +23,7 @@ void TNoReturnBefore::ProcessToken(TokenPtr& token) {
     else if (token->TokenType != ttReturn)
       CommentFlag = true;
     if (!token->SourceCode.empty()) LastText = token->SourceCode;
+    LastIsBlank = token->TokenType == ttWhiteSpace;
     if (token->TokenType == ttReturn)
       OpenString = false;
     else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
@@ -38,8 +40,10 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
   if (types.Contains(token.TokenType)) return true;
   if ((token.Word == wDo || token.Word == wThen) && token.ProcedureSection == psProcedureBody) return true;
   static constexpr TWordSet typeWords{wClass, wDispinterface, wInterface, wRecord};
-  // Not the "class" of a method or of "class var" in a record.
-  return token.DeclarationSection == dsType && typeWords.Contains(token.Word) && !token.IsClassMethod &&
+  // Only the word that starts a type after its "=": not the "class" of a method or of "class
+  // var" in a record, nor a "class" the context missed as a method's (after a type section).
+  return token.DeclarationSection == dsType && typeWords.Contains(token.Word) && token.RHSEquals &&
+         !token.IsClassMethod &&
          !token.Marks.Contains(cmSectionWord) &&
          (token.ClassDefinitionSection == cdNotInClassDefinition ||
           token.ClassDefinitionSection == cdHeader);
@@ -47,14 +51,24 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
 
 void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
   if (OpenString) return;
-  if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens))) return;
-  if (WouldRunTogether(LastText, BufferTokens(0)->SourceCode)) {
-    // The neighbours would read as one token: one space stays.
+  int at = 0;
+  if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens, &at))) return;
+  // A comment that spans lines stands between: its line breaks stay, and so does this one, so
+  // the comment is not pulled onto the line before.
+  for (int i = 0; i < at; ++i)
+    if (const TToken& t = *Buffer[static_cast<std::size_t>(i)]; t.TokenType == ttReturn && !MayRemoveReturn(t))
+      return;
+  const TToken& next = *BufferTokens(0);
+  if (WouldRunTogether(LastText, next.SourceCode) || (next.TokenType == ttComment && !LastIsBlank)) {
+    // The neighbours would read as one token, or a comment would touch the code before it:
+    // one space stays.
     token->TokenType = ttWhiteSpace;
     token->SourceCode.assign(1, ' ');
     return;
   }
-  // Only this return goes; the next token is handed on as it is.
+  // Only this return goes; the next token is handed on as it is, the indent of its line
+  // narrowed to the one blank between the joined tokens.
+  NarrowJoinedIndent(0, LastIsBlank);
   token.reset();
   token = RetrieveToken();
 }

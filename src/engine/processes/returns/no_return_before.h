@@ -24,6 +24,7 @@ class TNoReturnBefore : public TLineBreakProcess {
   bool CommentFlag = true;
   // The text of the last token handed on (not a reference: the writer may have freed it).
   std::string LastText;
+  bool LastIsBlank = false;
   // A quote left open on the line handed on ends at its line break, which must stay.
   bool OpenString = false;
 };
