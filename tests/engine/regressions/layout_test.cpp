@@ -2,7 +2,7 @@
 // the whole engine as users run it: clarify and obfuscate at the defaults and with every
 // layout rule on. Each run keeps the program's tokens, shows no mark of a derailed layout,
 // and gives a text that formatting again leaves as it is; clarify also keeps every comment's
-// text, line breaks and all.
+// text, line breaks and all (written as line feeds where the settings ask for them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +42,7 @@ void EveryLayoutRule(TSettings& s) {
   r.RemoveVarReturns = r.NoReturnsInProperty = r.RemoveProcedureDefReturns = true;
   r.RemoveReturns = r.RemoveVarBlankLines = r.RemoveProcHeaderBlankLines = true;
   r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eAlways;
+  r.ReturnChars = rcLinefeed;
   auto& sp = s.Spaces();
   sp.TabsToSpaces = sp.SpacesToTabs = sp.FixSpacing = sp.SpaceBeforeClassHeritage = true;
   auto& i = s.Indent();
@@ -66,10 +67,17 @@ const TMode kModes[] = {
      }},
 };
 
-std::vector<std::string> Comments(const std::vector<TokenPtr>& tokens) {
+// The comments' texts; with `lineFeeds`, their carriage-return pairs as line feeds.
+std::vector<std::string> Comments(const std::vector<TokenPtr>& tokens, bool lineFeeds) {
   std::vector<std::string> comments;
-  for (const auto& t : tokens)
-    if (t->TokenType == ttComment) comments.push_back(t->SourceCode);
+  for (const auto& t : tokens) {
+    if (t->TokenType != ttComment) continue;
+    std::string text;
+    for (std::size_t i = 0; i < t->SourceCode.size(); ++i)
+      if (!(lineFeeds && t->SourceCode[i] == '\r' && i + 1 < t->SourceCode.size() && t->SourceCode[i + 1] == '\n'))
+        text += t->SourceCode[i];
+    comments.push_back(text);
+  }
   return comments;
 }
 
@@ -93,7 +101,11 @@ TEST(Layout, EveryFixtureKeepsItsProgramAndSettles) {
       if (settings.Obfuscate().Enabled) marks[symptoms::sFinalEndIndented] = marks[symptoms::sHeadingIndented] = "";
       for (int s = 0; s < symptoms::SymptomCount; ++s)
         EXPECT_EQ("", marks[static_cast<std::size_t>(s)]) << symptoms::SymptomName(s) << "\n" << *once;
-      if (!settings.Obfuscate().Enabled) EXPECT_EQ(Comments(sourceTokens), Comments(resultTokens)) << *once;
+      const bool lineFeeds = settings.Returns().ReturnChars == rcLinefeed;
+      if (!settings.Obfuscate().Enabled) {
+        EXPECT_EQ(Comments(sourceTokens, lineFeeds), Comments(resultTokens, false)) << *once;
+        if (lineFeeds) EXPECT_EQ(std::string::npos, once->find('\r')) << "a carriage return is left";
+      }
       const auto twice = test::Format(*once, settings);
       ASSERT_TRUE(twice.has_value());
       EXPECT_EQ(*once, *twice) << "formatting the result again";

@@ -12,6 +12,7 @@ void TNoReturnBefore::OnFileStart() {
   CommentFlag = true;
   LastText.clear();
   LastIsBlank = false;
+  AfterDirective = false;
   OpenString = false;
 }
 
@@ -24,6 +25,7 @@ void TNoReturnBefore::ProcessToken(TokenPtr& token) {
       CommentFlag = true;
     if (!token->SourceCode.empty()) LastText = token->SourceCode;
     LastIsBlank = token->TokenType == ttWhiteSpace;
+    if (token->TokenType != ttWhiteSpace && token->TokenType != ttReturn) AfterDirective = IsDirective(*token);
     if (token->TokenType == ttReturn)
       OpenString = false;
     else if (token->TokenType == ttLiteralString && IsOpenString(token->SourceCode))
@@ -33,6 +35,12 @@ void TNoReturnBefore::ProcessToken(TokenPtr& token) {
 
 bool TNoReturnBefore::IsTokenInContext(const TToken& token) {
   return token.TokenType == ttReturn && CommentFlag;
+}
+
+bool TNoReturnBefore::IsDirective(const TToken& token) {
+  if (token.TokenType != ttComment) return false;
+  const std::string& s = token.SourceCode;
+  return s.compare(0, 2, "{$") == 0 || s.compare(0, 3, "(*$") == 0;
 }
 
 bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
@@ -51,13 +59,16 @@ bool TNoReturnBefore::NoReturnBefore(const TToken& token) {
 
 void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
   if (OpenString) return;
+  // A compiler directive keeps the lines around it: "{$IFDEF}" and "{$ENDIF}" stand alone.
+  if (AfterDirective) return;
   int at = 0;
   if (!NoReturnBefore(*TokenFrom(0, NotSolidTokens, &at))) return;
   // A comment that spans lines stands between: its line breaks stay, and so does this one, so
-  // the comment is not pulled onto the line before.
-  for (int i = 0; i < at; ++i)
-    if (const TToken& t = *Buffer[static_cast<std::size_t>(i)]; t.TokenType == ttReturn && !MayRemoveReturn(t))
-      return;
+  // the comment is not pulled onto the line before. So does a directive.
+  for (int i = 0; i < at; ++i) {
+    const TToken& t = *Buffer[static_cast<std::size_t>(i)];
+    if ((t.TokenType == ttReturn && !MayRemoveReturn(t)) || IsDirective(t)) return;
+  }
   const TToken& next = *BufferTokens(0);
   if (WouldRunTogether(LastText, next.SourceCode) || (next.TokenType == ttComment && !LastIsBlank)) {
     // The neighbours would read as one token, or a comment would touch the code before it:
