@@ -52,34 +52,9 @@ struct TKnownUnsettled {
   const char* path;
   const char* cause;
 };
-const TKnownUnsettled kKnownUnsettled[] = {
-    // ">)" and ">;" are read as one token: the heading's bracket never closes, and a blank
-    // line is added after it on every pass.
-    {"packages/rtl-generics/src/generics.collections.pas", "generic closed by \">)\""},
-    {"packages/rtl-generics/src/generics.defaults.pas", "generic closed by \">)\""},
-    {"packages/rtl-generics/tests/tests.generics.utils.pas", "generic closed by \">)\""},
-    {"packages/rtl-objpas/src/inc/rtti.pp", "generic closed by \">;\""},
-    // With every process on: lists aligned past the maximum line length; each pass, measuring
-    // the lines before they are indented, breaks off one more item.
-    {"packages/rtl-objpas/src/inc/variants.pp", "aligned past the line length"},
-    // Found when the lexeme rule, the context's new constructs and the settling re-run first
-    // met: a continuation line inside a multi-line comment gains one blank a pass. Not yet mended.
-    {"compiler/aopt.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/arm/aasmcpu.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/avr/aasmcpu.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/defcmp.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/fppu.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/llvm/nllvmcnv.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/ncgflw.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/ncnv.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/nmem.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/optcse.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/pdecl.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/pexpr.pas", "a comment's continuation line gains a blank a pass"},
-    {"compiler/psub.pas", "a comment's continuation line gains a blank a pass"},
-    {"packages/fpindexer/src/dbindexer.pp", "a comment's continuation line gains a blank a pass"},
-    {"packages/ide/fpini.pas", "a comment's continuation line gains a blank a pass"},
-};
+// Empty now: every unit of the sources settles. A unit that cannot settle until another part
+// is mended goes here, with its cause.
+const std::vector<TKnownUnsettled> kKnownUnsettled = {};
 
 bool IsKnownUnsettled(const std::string& root, const std::string& path) {
   for (const auto& known : kKnownUnsettled)

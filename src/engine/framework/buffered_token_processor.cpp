@@ -2,6 +2,7 @@
 
 #include "base/engine_error.h"
 #include "engine/framework/member_chain.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -52,10 +53,13 @@ void TBufferedTokenProcessor::InsertTokenInBuffer(int index, TokenPtr token) {
   Buffer.insert(static_cast<std::size_t>(index), std::move(token));
 }
 
-void TBufferedTokenProcessor::InsertReturnInBuffer() {
+bool TBufferedTokenProcessor::InsertReturnInBuffer(const TToken& current) {
   int index = 0;
-  GetBufferTokenWithExclusions(index, TTokenTypeSet{ttWhiteSpace});
+  const TToken* right = GetBufferTokenWithExclusions(index, TTokenTypeSet{ttWhiteSpace});
+  const TToken& left = index > 0 ? *Buffer[static_cast<std::size_t>(index - 1)] : current;
+  if (MustStayTogether(left.SourceCode, right->SourceCode)) return false;
   InsertTokenInBuffer(index, NewReturnToken());
+  return true;
 }
 
 void TBufferedTokenProcessor::RemoveBufferToken(int index) {

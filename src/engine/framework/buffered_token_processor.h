@@ -30,7 +30,10 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   bool TokenNext(TTokenType tokenType) { return FirstSolidToken()->TokenType == tokenType; }
   void AddTokenToFrontOfBuffer(TokenPtr token) { Buffer.push_front(std::move(token)); }
   void InsertTokenInBuffer(int index, TokenPtr token);
-  void InsertReturnInBuffer();
+  // A line break in front of the first buffered token that is no white space; `current` is
+  // the token being processed, the one before the buffer. None goes between two tokens the
+  // compiler reads as one lexeme: false then.
+  bool InsertReturnInBuffer(const TToken& current);
   void RemoveBufferToken(int index);
 
   // Final, so that every buffered processor hands out its tokens exactly as below; that is

@@ -29,6 +29,8 @@ int TIndentGlobals::GetDesiredIndent(const TToken& token) {
     level = 0;
   else if (token.Word == wEnd && token.GetNestingLevel() == 0)
     level = 0;
+  else if (token.Word == wClass && !token.RHSEquals && ProcedureWords.Contains(NextSolidTokenAfter(&token)->Word))
+    level = 0;  // a class method's heading right after a type section, which the context may not end
   else
     level = (token.IsRunOnLIne() && token.RecordNestingLevel == 0) ? 2 : 1;
   return IndentSettings().SpacesForIndentLevel(level + token.RecordNestingLevel);

@@ -46,9 +46,9 @@ TBlockNewLineStyle TBlockStyles::GetStyle(const TToken& token) {
   return s->Word == wBegin ? BlockBegin : Block;
 }
 
-void TBlockStyles::EnsureReturnAfter() {
+void TBlockStyles::EnsureReturnAfter(const TToken& token) {
   const TToken* t = TokenFrom(0, TTokenTypeSet{ttWhiteSpace});
-  if (t->TokenType != ttReturn && t->TokenType != ttComment) InsertReturnInBuffer();
+  if (t->TokenType != ttReturn && t->TokenType != ttComment) InsertReturnInBuffer(token);
 }
 
 void TBlockStyles::NoReturnAfter() {
@@ -66,7 +66,7 @@ void TBlockStyles::NoReturnAfter() {
 void TBlockStyles::OnProcessToken(TokenPtr& token) {
   switch (GetStyle(*token)) {
     case eAlways:
-      EnsureReturnAfter();
+      EnsureReturnAfter(*token);
       break;
     case eNever:
       NoReturnAfter();

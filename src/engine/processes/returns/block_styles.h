@@ -22,7 +22,7 @@ class TBlockStyles : public TLineBreakProcess {
 
  private:
   TBlockNewLineStyle GetStyle(const TToken& token);
-  void EnsureReturnAfter();
+  void EnsureReturnAfter(const TToken& token);
   void NoReturnAfter();
 
   TBlockNewLineStyle Block = eLeave;

@@ -45,4 +45,19 @@ void TLineBreakProcess::KeepOneReturnOfRun() {
   }
 }
 
+void TLineBreakProcess::NarrowJoinedIndent(int index, bool blankBefore) {
+  bool kept = blankBefore;
+  for (;;) {
+    TToken* t = BufferTokens(index);
+    if (t->TokenType != ttWhiteSpace || t->FormatFlags.Contains(eAllFormat)) return;
+    if (kept) {
+      RemoveBufferToken(index);
+    } else {
+      t->SourceCode.assign(1, ' ');
+      kept = true;
+      ++index;
+    }
+  }
+}
+
 }  // namespace plexor

@@ -24,6 +24,10 @@ class TLineBreakProcess : public TBufferedTokenProcessor {
   int RunEnd();
   // Of the returns between here and RunEnd, keeps the last and frees the others.
   void KeepOneReturnOfRun();
+  // After a line break was taken out: the run of white space at `index` was the indent of
+  // the joined line, not a gap between its neighbours. It becomes one blank, or none when
+  // `blankBefore` says a blank already stands in front of the join.
+  void NarrowJoinedIndent(int index, bool blankBefore);
 };
 
 }  // namespace plexor

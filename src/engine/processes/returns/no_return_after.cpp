@@ -69,7 +69,13 @@ bool TNoReturnAfter::NeedsNoReturn(const TToken& t) {
 
   const TToken& n = *TokenFrom(0, TTokenTypeSet{ttReturn, ttWhiteSpace});
   if (n.TokenType == ttComment || CommentBefore()) return false;
-  if (RemoveExpressionReturns && t.InExpression() && n.InExpression()) return true;
+  // A statement's expression ends at these words whatever the context says ("x := f(a)" has
+  // no semicolon before "except"): the next statement's line is not joined to it.
+  static constexpr TWordSet statementWords{wElse, wEnd, wExcept, wFinally, wUntil};
+  if (RemoveExpressionReturns && t.InExpression() && n.InExpression() &&
+      !(ReservedWordTokens.Contains(t.TokenType) && statementWords.Contains(t.Word)) &&
+      !(ReservedWordTokens.Contains(n.TokenType) && statementWords.Contains(n.Word)))
+    return true;
   if (RemoveVarReturns && t.TokenType != ttSemiColon && !Declarations.Contains(t.Word) && t.InVarList() &&
       NoDeclarationBefore() && NoSemiColonBefore() && n.InVarList())
     return true;
@@ -95,8 +101,14 @@ void TNoReturnAfter::OnProcessToken(TokenPtr& token) {
       break;
     }
   }
+  if (!removed) return;
+  // The blanks left between the joined tokens were the indent of the next line: one stays,
+  // none after a blank.
+  const bool blank = token->TokenType == ttWhiteSpace;
+  NarrowJoinedIndent(0, blank);
   // The neighbours would read as one token: one space stays.
-  if (removed && i == 0 && WouldRunTogether(token->SourceCode, BufferTokens(0)->SourceCode))
+  if (!blank && BufferTokens(0)->TokenType != ttWhiteSpace &&
+      WouldRunTogether(token->SourceCode, BufferTokens(0)->SourceCode))
     AddTokenToFrontOfBuffer(NewToken(ttWhiteSpace));
 }
 

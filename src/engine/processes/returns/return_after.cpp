@@ -75,11 +75,10 @@ void TReturnAfter::OnProcessToken(TokenPtr& token) {
 
   const bool blankLine = NeedsBlankLine(*token, *n);
   if (n->TokenType != ttReturn) {
-    InsertReturnInBuffer();
-    if (blankLine) InsertReturnInBuffer();
+    if (InsertReturnInBuffer(*token) && blankLine) InsertReturnInBuffer(*token);
   } else if (blankLine) {
     // Unless a blank line is already there.
-    if (TokenFrom(nAt + 1, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn) InsertReturnInBuffer();
+    if (TokenFrom(nAt + 1, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn) InsertReturnInBuffer(*token);
   }
 }
 

@@ -10,6 +10,12 @@ bool TReturnBefore::GetIsEnabled() { return Clarifying() && ReturnsSettings().Ad
 void TReturnBefore::OnFileStart() {
   TLineBreakProcess::OnFileStart();
   BlankLine = false;
+  AfterMethodClass = false;
+}
+
+void TReturnBefore::ProcessToken(TokenPtr& token) {
+  TLineBreakProcess::ProcessToken(token);
+  if (token && token->IsSolid()) AfterMethodClass = IsMethodClass(*token);
 }
 
 bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
@@ -71,6 +77,10 @@ void TReturnBefore::OnProcessToken(TokenPtr& token) {
   int returns = 0;
   if (a->SolidTokenOnLineIndex > 1 && NeedsReturn(*a, *s)) ++returns;
   if (!BlankLine && NeedsBlankLine(*a, *s)) ++returns;
+  // "class procedure" is one heading, whether or not the context took "class" for the start
+  // of a class method (after a type section it may not).
+  if ((token->IsSolid() ? IsMethodClass(*token) : AfterMethodClass) && ProcedureWords.Contains(a->Word))
+    returns = 0;
   const int aIndex = a->TokenIndex;
   if (returns > 0 && MustStayTogether(token->SourceCode, a->SourceCode)) returns = 0;
   for (int i = 0; i < returns; ++i) AddReturn();

@@ -9,6 +9,7 @@ class TReturnBefore : public TLineBreakProcess {
   TReturnBefore() { FormatFlags.Include(eAddReturn); }
   bool GetIsEnabled() override;
   void OnFileStart() override;
+  void ProcessToken(TokenPtr& token) override;
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReturnBefore"; }
 
@@ -19,6 +20,10 @@ class TReturnBefore : public TLineBreakProcess {
 
   // A blank line lies between the last solid token and here (comments do not clear it).
   bool BlankLine = false;
+  // The last solid token handed on (also those this process passes over) was a "class" that
+  // names no class type: the start of a class method heading.
+  bool AfterMethodClass = false;
+  static bool IsMethodClass(const TToken& t) { return t.Word == wClass && !t.RHSEquals; }
 };
 
 }  // namespace plexor
