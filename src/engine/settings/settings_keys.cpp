@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <type_traits>
 
 #include "engine/settings/settings.h"
@@ -238,16 +239,11 @@ KeyEntry Make(const char* section, const char* key, Sec& (TSettings::*accessor)(
   return e;
 }
 
-// The section keeps its words sorted.
-TStringList SortedBuiltInWords() {
-  TStringList words = TSetAnyWordCaps::BuiltInWords();
-  StringListSort(words);
-  return words;
-}
-
-const std::vector<KeyEntry>& Entries() {
+// A plain array: its elements are built in place, where a vector's initializer list would
+// copy every entry with its four functions once more.
+std::span<const KeyEntry> Entries() {
   using S = TSettings;
-  static const std::vector<KeyEntry> entries{
+  static const KeyEntry entries[]{
       Make("Log", "LogLevel", &S::Log, &TSetLog::LogLevel, eLogFiles,
            "what the log records: errors only; also each file; also every token"),
       Make("Log", "LogPlace", &S::Log, &TSetLog::LogPlace, eLogTempDir,
@@ -388,7 +384,7 @@ const std::vector<KeyEntry>& Entries() {
 
       Make("SpecificWordCaps", "Enabled", &S::SpecificWordCaps, &TSetAnyWordCaps::Enabled, true,
            "give the words of Words the letter case written there"),
-      Make("SpecificWordCaps", "Words", &S::SpecificWordCaps, &TSetAnyWordCaps::Words, SortedBuiltInWords(),
+      Make("SpecificWordCaps", "Words", &S::SpecificWordCaps, &TSetAnyWordCaps::Words, TSetAnyWordCaps::SortedBuiltInWords(),
            "the words, as they should be written"),
 
       Make("Align", "AlignAssign", &S::Align, &TSetAlign::AlignAssign, false, "align the := of consecutive assignments"),
@@ -422,7 +418,7 @@ const std::vector<KeyEntry>& Entries() {
       Make("UI", "LastSettingsPage", &S::UI, &TSetUi::LastSettingsPage, std::string(),
            "the desktop settings page shown last"),
   };
-  return entries;
+  return std::span<const KeyEntry>(entries);
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
