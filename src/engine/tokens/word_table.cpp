@@ -28,6 +28,8 @@ constexpr std::size_t kLongest = 16;
 
 constexpr char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
+static_assert(WordTableCount < 256, "entries are numbered in bytes");
+
 struct TWordIndex {
   char lower[WordTableCount][kLongest] = {};
   unsigned char length[WordTableCount] = {};
