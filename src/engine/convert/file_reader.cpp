@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
