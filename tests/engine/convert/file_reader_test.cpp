@@ -10,7 +10,7 @@
 
 #include "engine/convert/file_converter.h"
 #include "engine/convert/file_reader.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "support/format.h"
 #include "temp_tree.h"
 
