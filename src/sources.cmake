@@ -34,6 +34,8 @@ set(PLEXOR_ENGINE_SOURCES
   engine/log/log.cpp
   # the chain
   engine/process_pipeline.cpp
+  # the front ends' face
+  engine/plexor_engine.cpp
   # processes/align
   engine/processes/align/align_assign.cpp
   engine/processes/align/align_const.cpp

@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "base/text.h"
-#include "engine/framework/pipeline.h"
-#include "engine/framework/token_context.h"
-#include "engine/log/log.h"
-#include "engine/settings/settings.h"
-#include "engine/tokens/string_reader.h"
-#include "engine/tokens/tokeniser.h"
+#include "engine/plexor_engine.h"
+#include "engine/tokens/token.h"
 
 namespace plexor::cli {
 
@@ -119,37 +115,13 @@ std::string TokenJson(const TToken& t) {
 
 void DumpTokens(const std::string& text, const std::string& fileName, TSettings& settings, std::FILE* out,
                 const std::function<void(const std::string&)>& onMessage) {
-  TLog log;
-  log.SetSettings(&settings);
-  TStringReader reader(text);
-  TTokeniser tokeniser;
-  TStringProc name = [fileName] { return fileName; };
-  tokeniser.SetReader(&reader);
-  tokeniser.SetLog(&log);
-  tokeniser.SetSettings(&settings);
-  tokeniser.SetGetFileName(name);
-  TPipeline pipeline;
-  auto context = std::make_unique<TTokenContext>();
-  context->SetOnShowMessage(onMessage);
-  pipeline.Add(std::move(context));
-  pipeline.SetSettings(&settings);
-  pipeline.SetLog(&log);
-  pipeline.SetGetFileName(name);
-  pipeline.SetTokenSource(&tokeniser);
-  pipeline.OnRunStart();
-  pipeline.SetIsEnabled();
-  tokeniser.OnFileStart();
-  pipeline.OnFileStart();
-  for (;;) {
-    TokenPtr token = pipeline.GetNextToken();
-    if (token->TokenType == ttEOF) break;
-    const std::string line = TokenJson(*token) + "\n";
-    std::fwrite(line.data(), 1, line.size(), out);
-  }
-  pipeline.Flush();
-  pipeline.OnFileEnd();
-  tokeniser.OnFileEnd();
-  log.CloseLog();
+  TPlexorEngine::DumpTokens(
+      text, fileName, settings,
+      [out](const TToken& token) {
+        const std::string line = TokenJson(token) + "\n";
+        std::fwrite(line.data(), 1, line.size(), out);
+      },
+      onMessage);
 }
 
 }  // namespace plexor::cli
