@@ -6,7 +6,9 @@
 //
 // PLEXOR_BIN names another plexor executable; STARTUP_RUNS sets the runs (default 400);
 // STARTUP_ARGS adds options (split at spaces) before the file, e.g. to move the log.
-// The settings store is an empty private folder, so the defaults apply whatever the user has.
+// The settings store is an empty private folder, so the defaults apply whatever the user has;
+// BM_Startup_PlexorSettingsFile gives it a full settings file (every key, as
+// `plexor --dump-settings` writes them), as a user of the desktop program has.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -51,6 +53,7 @@ struct TScratch {
     if (!mkdtemp(pattern)) std::abort();
     dir = pattern;
     fs::create_directory(dir / "config");
+    fs::create_directories(dir / "full" / "VeskPlexor");
     unit = (dir / "small.pas").string();
     std::ofstream(unit, std::ios::binary) << kSmallUnit;
   }
@@ -97,12 +100,12 @@ double TimeOneRun(const std::vector<std::string>& args, char** env) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, const char* config = "config") {
   // The user's own settings store must not change what is measured.
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).substr(0, 16) != "XDG_CONFIG_HOME=") envStrings.push_back(*e);
-  envStrings.push_back("XDG_CONFIG_HOME=" + (Scratch().dir / "config").string());
+  envStrings.push_back("XDG_CONFIG_HOME=" + (Scratch().dir / config).string());
   std::vector<char*> env;
   for (auto& s : envStrings) env.push_back(s.data());
   env.push_back(nullptr);
@@ -155,6 +158,21 @@ void BM_Startup_PlexorObfuscate(benchmark::State& state) {
   TimeRuns(state, PlexorArgs({"--mode", "obfuscate"}));
 }
 BENCHMARK(BM_Startup_PlexorObfuscate)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Startup_PlexorSettingsFile(benchmark::State& state) {
+  const fs::path file = Scratch().dir / "full" / "VeskPlexor" / "settings.reg";
+  if (!fs::exists(file)) {
+    // The defaults as the program itself writes them: every key of every section.
+    const std::string command = "XDG_CONFIG_HOME='" + (Scratch().dir / "config").string() + "' '" + PlexorPath() +
+                                "' --dump-settings > '" + file.string() + "'";
+    if (std::system(command.c_str()) != 0 || fs::file_size(file) == 0) {
+      state.SkipWithError("could not write a settings file with --dump-settings");
+      return;
+    }
+  }
+  TimeRuns(state, PlexorArgs({}), "full");
+}
+BENCHMARK(BM_Startup_PlexorSettingsFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Startup_ProcessFloor(benchmark::State& state) {
   TimeRuns(state, {"/bin/true"});

@@ -344,6 +344,8 @@ std::string ErrnoText() { return std::strerror(errno); }
 // ---- keys and values ----------------------------------------------------------------------------
 
 std::string TRegistryStore::NormalisePath(const std::string& section) {
+  // The sections' own names hold no separator: nothing to normalise.
+  if (section.find('\\') == std::string::npos) return section;
   std::string out;
   for (auto part : SplitPath(section)) {
     if (!out.empty()) out += '\\';
@@ -363,7 +365,8 @@ std::string TRegistryStore::Fold(std::string_view s) {
 std::string TRegistryStore::Label() const { return fileName_.empty() ? std::string("(settings in memory)") : fileName_; }
 
 const TRegistryStore::Value* TRegistryStore::Find(const std::string& section, const std::string& name) const {
-  auto it = sections_.find(Fold(NormalisePath(section)));
+  const bool plain = section.find('\\') == std::string::npos;
+  auto it = sections_.find(Fold(plain ? std::string_view(section) : std::string_view(NormalisePath(section))));
   if (it == sections_.end()) return nullptr;
   auto v = it->second.index.find(Fold(name));
   return v == it->second.index.end() ? nullptr : &it->second.values[v->second];
@@ -405,17 +408,16 @@ void TRegistryStore::Erase(const std::string& section) {
   }
 }
 
-void TRegistryStore::SetValue(const std::string& section, Value value) {
-  Section& s = Ensure(section);
-  std::string key = Fold(value.name);
-  auto it = s.index.find(key);
-  if (it != s.index.end()) {
+void TRegistryStore::SetValue(const std::string& section, Value value) { SetValueIn(Ensure(section), std::move(value)); }
+
+void TRegistryStore::SetValueIn(Section& s, Value value) {
+  const auto [it, added] = s.index.try_emplace(Fold(value.name), s.values.size());
+  if (!added) {
     Value& old = s.values[it->second];
     old.type = std::move(value.type);
     old.text = std::move(value.text);
     return;
   }
-  s.index.emplace(key, s.values.size());
   s.values.push_back(std::move(value));
 }
 
@@ -490,6 +492,7 @@ bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
   bool inKey = false;   // a key line was seen
   bool ours = false;    // the current key lies below our root
   std::string current;  // the current key's path below the root
+  Section* section = nullptr;  // and its section, which only a key line can remove
   for (++i; i < lines.size(); ++i) {
     std::string_view line = Trim(lines[i], kBlanks);
     if (line.empty() || line.front() == ';') continue;
@@ -509,7 +512,7 @@ bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
       } else if (place == KeyPlace::Inside) {
         ours = true;
         current = relative;
-        Ensure(current);
+        section = &Ensure(current);
       }
       continue;
     }
@@ -530,7 +533,7 @@ bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
     if (v.remove)
       DeleteValue(current, v.name);
     else
-      SetValue(current, Value{v.name, v.type, v.text});
+      SetValueIn(*section, Value{std::move(v.name), std::move(v.type), std::move(v.text)});
   }
   return true;
 }

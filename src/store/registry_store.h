@@ -74,6 +74,7 @@ class TRegistryStore {
   Section& Ensure(const std::string& section);
   void Erase(const std::string& section);
   void SetValue(const std::string& section, Value value);
+  void SetValueIn(Section& section, Value value);
   bool Parse(std::string_view bytes, std::string& error);
   std::string Label() const;
 

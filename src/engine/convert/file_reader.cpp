@@ -1,9 +1,11 @@
 #include "engine/convert/file_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "base/engine_error.h"
 #include "engine/tokens/lexeme_rule.h"
@@ -11,17 +13,31 @@
 namespace plexor {
 
 std::string TFileReader::ReadBytes(const std::string& name) {
-  std::error_code ec;
-  Assert(std::filesystem::is_regular_file(name, ec), "No file " + name);
-  std::ifstream in(name, std::ios::binary);
-  Assert(in.is_open(), "Could not open the file " + name + ": " + std::strerror(errno));
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  Assert(size > 0, "The file " + name + " is empty");
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), size);
-  Assert(in.gcount() == size, "Could not read all of the file " + name);
+  // One open, one fstat and one read for the whole file. Non-blocking, so that a pipe of
+  // that name is refused below rather than waited on; reads of a regular file never block.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st {};
+    Assert(::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode), "No file " + name);
+    Assert(false, "Could not open the file " + name + ": " + std::strerror(error));
+  }
+  struct TCloser {
+    int fd;
+    ~TCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  Assert(::fstat(fd, &st) == 0 && S_ISREG(st.st_mode), "No file " + name);
+  Assert(st.st_size > 0, "The file " + name + " is empty");
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  Assert(done == text.size(), "Could not read all of the file " + name);
   return text;
 }
 

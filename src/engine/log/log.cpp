@@ -65,6 +65,27 @@ std::string EnsureOwnFolder(const std::string& dir) {
   return "";
 }
 
+// Opens `name` empty for writing. Truncating last run's log in place costs up to half a
+// millisecond on ext4 (the old blocks are freed and the new ones flushed at close), removing
+// it and creating it anew a tenth of that: a regular file of our own with no other name is
+// replaced, keeping its permissions; anything else is truncated in place as before. Never
+// through a link planted in the folder, and without waiting for a reader when it is a pipe.
+int OpenFresh(const std::string& name) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  struct stat old {};
+  if (::lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_size > 0 && old.st_nlink == 1 &&
+      old.st_uid == ::geteuid() && ::unlink(name.c_str()) == 0) {
+    const int fd = ::open(name.c_str(), kFlags | O_EXCL, 0600);
+    if (fd >= 0) {
+      const mode_t mode = old.st_mode & 0777;
+      if (mode != 0600) (void)::fchmod(fd, mode);
+      return fd;
+    }
+    // Another process made the name in between: open what stands there now, as below.
+  }
+  return ::open(name.c_str(), kFlags | O_TRUNC, 0600);
+}
+
 }  // namespace
 
 void TLog::OpenLog() {
@@ -76,10 +97,7 @@ void TLog::OpenLog() {
     const std::string problem = EnsureOwnFolder(own);
     if (!problem.empty()) return Failed("Cannot open the log file " + fileName_ + ": the folder " + own + ": " + problem);
   }
-  // Not through a link planted in the temporary directory, and without waiting for a
-  // reader when the name is a pipe.
-  const int fd =
-      ::open(fileName_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  const int fd = OpenFresh(fileName_);
   if (fd < 0) return Fail("Cannot open", errno);
   fd_ = fd;
   struct stat st {};

@@ -18,6 +18,8 @@ class TSetAnyWordCaps : public TSetBase {
   std::string FixWord(const std::string& word) const;
   bool HasWord(const std::string& word) const;
   static const TStringList& BuiltInWords();
+  // BuiltInWords as StringListSort orders them: the default of Words.
+  static const TStringList& SortedBuiltInWords();
 };
 
 }  // namespace plexor

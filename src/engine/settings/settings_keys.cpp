@@ -1,7 +1,7 @@
 #include "engine/settings/settings_keys.h"
 
 #include <algorithm>
-#include <functional>
+#include <span>
 #include <type_traits>
 
 #include "base/text.h"
@@ -11,14 +11,18 @@ namespace plexor {
 
 namespace {
 
+// One key: its description and plain functions that reach its field, so that the table
+// of keys is built at start without a heap block per function.
 struct KeyEntry {
   TKeyInfo info;
-  std::function<std::string(TSettings&)> get;
+  int defaultValue = 0;                    // booleans, integers and enumerations
+  const TStringList* defaultList = nullptr;  // string lists; strings use info.Default
+  std::string (*get)(const KeyEntry&, TSettings&) = nullptr;
   // Sets the field from command-line text; false when the text does not fit.
-  std::function<bool(TSettings&, const std::string&)> set;
+  bool (*set)(const KeyEntry&, TSettings&, const std::string&) = nullptr;
   // Reads and writes the field through its section's store.
-  std::function<void(TSetBase&, std::vector<std::string>*)> read;
-  std::function<void(TSetBase&)> write;
+  void (*read)(const KeyEntry&, TSetBase&, std::vector<std::string>*) = nullptr;
+  void (*write)(const KeyEntry&, TSetBase&) = nullptr;
 
   KeyEntry Range(int min, int max) && {
     info.HasRange = true;
@@ -111,314 +115,335 @@ void ReportBadValue(const TSetBase& section, const TKeyInfo& info, const std::st
                        AllowedValuesText(info) + "; the default " + shown + " is used");
 }
 
+template <typename T>
+struct MemberOf;
 template <typename Sec, typename F>
-KeyEntry Make(const char* section, const char* key, Sec& (TSettings::*accessor)(), F Sec::*field, F def,
-              const char* meaning) {
+struct MemberOf<F Sec::*> {
+  using Section = Sec;
+  using Field = F;
+};
+
+// The key's field, reached from the settings through the section's accessor or from the
+// section itself.
+template <auto Accessor, auto Field>
+auto& FieldOf(TSettings& s) {
+  return (s.*Accessor)().*Field;
+}
+template <auto Field>
+auto& FieldOf(TSetBase& s) {
+  return static_cast<typename MemberOf<decltype(Field)>::Section&>(s).*Field;
+}
+
+const TStringList kNoWords;
+
+template <auto Accessor, auto Field, typename D>
+KeyEntry Make(const char* section, const char* key, const D& def, const char* meaning) {
+  using F = typename MemberOf<decltype(Field)>::Field;
   KeyEntry e;
   e.info.Section = section;
   e.info.Key = key;
   e.info.Meaning = meaning;
-  auto ref = [accessor, field](TSettings& s) -> F& { return (s.*accessor)().*field; };
-  auto own = [field](TSetBase& s) -> F& { return static_cast<Sec&>(s).*field; };
-  const std::string name = key;
   if constexpr (std::is_same_v<F, bool>) {
     e.info.Kind = TKeyKind::Boolean;
     e.info.Default = def ? "true" : "false";
-    e.get = [ref](TSettings& s) { return std::string(ref(s) ? "true" : "false"); };
-    e.set = [ref](TSettings& s, const std::string& t) {
+    e.defaultValue = def;
+    e.get = [](const KeyEntry&, TSettings& s) { return std::string(FieldOf<Accessor, Field>(s) ? "true" : "false"); };
+    e.set = [](const KeyEntry&, TSettings& s, const std::string& t) {
       bool v;
       if (!ParseBool(t, v)) return false;
-      ref(s) = v;
+      FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [own, name, def](TSetBase& s, std::vector<std::string>* bad) {
-      own(s) = def;
-      const auto text = s.ReadText(name);
+    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+      F& own = FieldOf<Field>(s);
+      own = k.defaultValue != 0;
+      const auto text = s.ReadText(k.info.Key);
       if (!text) return;
       // Stored as an ordinal: any integer but 0 is true.
       if (auto v = TSetBase::TextToInteger(*text)) {
-        own(s) = *v != 0;
+        own = *v != 0;
         return;
       }
       bool v;
       if (ParseBool(*text, v)) {
-        own(s) = v;
+        own = v;
         return;
       }
-      ReportBadValue(s, *FindKeyInfo(s.Section(), name), *text, bad);
+      ReportBadValue(s, k.info, *text, bad);
     };
-    e.write = [own, name](TSetBase& s) { s.WriteItem(name, own(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, int>) {
     e.info.Kind = TKeyKind::Integer;
     e.info.Default = std::to_string(def);
-    e.get = [ref](TSettings& s) { return std::to_string(ref(s)); };
-    e.set = [ref, section, key](TSettings& s, const std::string& t) {
+    e.defaultValue = def;
+    e.get = [](const KeyEntry&, TSettings& s) { return std::to_string(FieldOf<Accessor, Field>(s)); };
+    e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
       int v;
-      if (!IntegerFits(*FindKeyInfo(section, key), t, v)) return false;
-      ref(s) = v;
+      if (!IntegerFits(k.info, t, v)) return false;
+      FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [own, name, def](TSetBase& s, std::vector<std::string>* bad) {
-      own(s) = def;
-      const auto text = s.ReadText(name);
+    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+      F& own = FieldOf<Field>(s);
+      own = k.defaultValue;
+      const auto text = s.ReadText(k.info.Key);
       if (!text) return;
-      const TKeyInfo& info = *FindKeyInfo(s.Section(), name);
       int v;
-      if (IntegerFits(info, *text, v))
-        own(s) = v;
+      if (IntegerFits(k.info, *text, v))
+        own = v;
       else
-        ReportBadValue(s, info, *text, bad);
+        ReportBadValue(s, k.info, *text, bad);
     };
-    e.write = [own, name](TSetBase& s) { s.WriteItem(name, own(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, std::string>) {
     e.info.Kind = TKeyKind::String;
     e.info.Default = def;
-    e.get = [ref](TSettings& s) { return ref(s); };
-    e.set = [ref, section, key](TSettings& s, const std::string& t) {
-      if (!StringFits(*FindKeyInfo(section, key), t)) return false;
-      ref(s) = t;
+    e.get = [](const KeyEntry&, TSettings& s) { return FieldOf<Accessor, Field>(s); };
+    e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
+      if (!StringFits(k.info, t)) return false;
+      FieldOf<Accessor, Field>(s) = t;
       return true;
     };
-    e.read = [own, name, def](TSetBase& s, std::vector<std::string>* bad) {
-      own(s) = def;
-      const auto text = s.ReadText(name);
+    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+      F& own = FieldOf<Field>(s);
+      own = k.info.Default;
+      const auto text = s.ReadText(k.info.Key);
       if (!text) return;
-      const TKeyInfo& info = *FindKeyInfo(s.Section(), name);
-      if (StringFits(info, *text))
-        own(s) = *text;
+      if (StringFits(k.info, *text))
+        own = *text;
       else
-        ReportBadValue(s, info, *text, bad);
+        ReportBadValue(s, k.info, *text, bad);
     };
-    e.write = [own, name](TSetBase& s) { s.WriteItem(name, own(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, TStringList>) {
+    static_assert(std::is_same_v<D, TStringList>, "a list's default is a list that lives as long as the table");
     e.info.Kind = TKeyKind::StringList;
     e.info.Default = ListText(def);
-    e.get = [ref](TSettings& s) { return ListText(ref(s)); };
-    e.set = [ref](TSettings& s, const std::string& t) {
-      ref(s) = ParseList(t);
+    e.defaultList = &def;
+    e.get = [](const KeyEntry&, TSettings& s) { return ListText(FieldOf<Accessor, Field>(s)); };
+    e.set = [](const KeyEntry&, TSettings& s, const std::string& t) {
+      FieldOf<Accessor, Field>(s) = ParseList(t);
       return true;
     };
-    e.read = [own, name, def](TSetBase& s, std::vector<std::string>*) {
-      if (!s.ReadItem(name, own(s))) own(s) = def;
+    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>*) {
+      F& own = FieldOf<Field>(s);
+      if (!s.ReadItem(k.info.Key, own)) own = *k.defaultList;
     };
-    e.write = [own, name](TSetBase& s) { s.WriteItem(name, own(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
   } else {
     static_assert(std::is_enum_v<F>);
     e.info.Kind = TKeyKind::Enumeration;
     const auto& names = NamesOf(static_cast<F*>(nullptr));
     e.info.ValueNames = names;
     e.info.Default = names[static_cast<size_t>(def)];
-    e.get = [ref, &names](TSettings& s) {
-      size_t v = static_cast<size_t>(ref(s));
+    e.defaultValue = static_cast<int>(def);
+    e.get = [](const KeyEntry&, TSettings& s) {
+      const auto& names = NamesOf(static_cast<F*>(nullptr));
+      size_t v = static_cast<size_t>(FieldOf<Accessor, Field>(s));
       return v < names.size() ? names[v] : std::to_string(v);
     };
-    e.set = [ref, section, key](TSettings& s, const std::string& t) {
+    e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
       int v;
-      if (!EnumerationFits(*FindKeyInfo(section, key), t, v)) return false;
-      ref(s) = static_cast<F>(v);
+      if (!EnumerationFits(k.info, t, v)) return false;
+      FieldOf<Accessor, Field>(s) = static_cast<F>(v);
       return true;
     };
-    e.read = [own, name, def](TSetBase& s, std::vector<std::string>* bad) {
-      own(s) = def;
-      const auto text = s.ReadText(name);
+    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+      F& own = FieldOf<Field>(s);
+      own = static_cast<F>(k.defaultValue);
+      const auto text = s.ReadText(k.info.Key);
       if (!text) return;
-      const TKeyInfo& info = *FindKeyInfo(s.Section(), name);
       int v;
-      if (EnumerationFits(info, *text, v))
-        own(s) = static_cast<F>(v);
+      if (EnumerationFits(k.info, *text, v))
+        own = static_cast<F>(v);
       else
-        ReportBadValue(s, info, *text, bad);
+        ReportBadValue(s, k.info, *text, bad);
     };
-    e.write = [own, name](TSetBase& s) { s.WriteEnum(name, own(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteEnum(k.info.Key, FieldOf<Field>(s)); };
   }
   return e;
 }
 
-// The section keeps its words sorted.
-TStringList SortedBuiltInWords() {
-  TStringList words = TSetAnyWordCaps::BuiltInWords();
-  StringListSort(words);
-  return words;
-}
-
-const std::vector<KeyEntry>& Entries() {
+// A plain array: its elements are built in place, where a vector's initializer list would
+// copy every entry with its four functions once more.
+std::span<const KeyEntry> Entries() {
   using S = TSettings;
-  static const std::vector<KeyEntry> entries{
-      Make("Log", "LogLevel", &S::Log, &TSetLog::LogLevel, eLogFiles,
+  static const KeyEntry entries[]{
+      Make<&S::Log, &TSetLog::LogLevel>("Log", "LogLevel", eLogFiles,
            "what the log records: errors only; also each file; also every token"),
-      Make("Log", "LogPlace", &S::Log, &TSetLog::LogPlace, eLogTempDir,
+      Make<&S::Log, &TSetLog::LogPlace>("Log", "LogPlace", eLogTempDir,
            "the log's folder: the user's own log folder; the program's folder; SpecifiedDirectory"),
-      Make("Log", "SpecifiedDirectory", &S::Log, &TSetLog::SpecifiedDirectory, std::string(),
+      Make<&S::Log, &TSetLog::SpecifiedDirectory>("Log", "SpecifiedDirectory", std::string(),
            "the log's folder for eLogSpecifiedDir; empty: the user's own log folder"),
-      Make("Log", "ViewLogAfterRun", &S::Log, &TSetLog::ViewLogAfterRun, false,
+      Make<&S::Log, &TSetLog::ViewLogAfterRun>("Log", "ViewLogAfterRun", false,
            "show the log after each run (the command line prints its path)"),
-      Make("Log", "LOG_TIME", &S::Log, &TSetLog::LOG_TIME, false, "log the time each run took"),
+      Make<&S::Log, &TSetLog::LOG_TIME>("Log", "LOG_TIME", false, "log the time each run took"),
 
-      Make("File", "BackupMode", &S::File, &TSetFile::BackupMode, cmSeperateOutput,
+      Make<&S::File, &TSetFile::BackupMode>("File", "BackupMode", cmSeperateOutput,
            "in place; in place with a backup file; a separate output file (`--backup`)")
           .Aliases({{"inplace", cmInPlace}, {"backup", cmInPlaceWithBackup}, {"output", cmSeperateOutput}}),
-      Make("File", "SourceMode", &S::File, &TSetFile::SourceMode, fmSingleFile,
+      Make<&S::File, &TSetFile::SourceMode>("File", "SourceMode", fmSingleFile,
            "one file, a folder, or a folder tree (the command line sets it from each PATH)"),
-      Make("File", "Input", &S::File, &TSetFile::Input, std::string(),
+      Make<&S::File, &TSetFile::Input>("File", "Input", std::string(),
            "the file or folder last formatted in the desktop program"),
-      Make("File", "BackupExt", &S::File, &TSetFile::BackupExt, std::string("bak"),
+      Make<&S::File, &TSetFile::BackupExt>("File", "BackupExt", std::string("bak"),
            "extension of backup files, without the dot")
           .Extension(),
-      Make("File", "OutputExt", &S::File, &TSetFile::OutputExt, std::string("out"),
+      Make<&S::File, &TSetFile::OutputExt>("File", "OutputExt", std::string("out"),
            "extension of separate output files, without the dot")
           .Extension(),
-      Make("File", "ExclusionsFiles", &S::File, &TSetFile::ExclusionsFiles, TStringList(),
+      Make<&S::File, &TSetFile::ExclusionsFiles>("File", "ExclusionsFiles", kNoWords,
            "file names, without folder and extension, that folder runs skip"),
-      Make("File", "ExclusionsDirs", &S::File, &TSetFile::ExclusionsDirs, TStringList(),
+      Make<&S::File, &TSetFile::ExclusionsDirs>("File", "ExclusionsDirs", kNoWords,
            "folder names that folder runs skip"),
 
-      Make("Obfuscate", "Enabled", &S::Obfuscate, &TSetObfuscate::Enabled, false,
+      Make<&S::Obfuscate, &TSetObfuscate::Enabled>("Obfuscate", "Enabled", false,
            "obfuscate instead of clarify (`--mode`)"),
-      Make("Obfuscate", "Caps", &S::Obfuscate, &TSetObfuscate::Caps, ctLower, "letter case of every word when obfuscating"),
-      Make("Obfuscate", "RemoveComments", &S::Obfuscate, &TSetObfuscate::RemoveComments, true,
+      Make<&S::Obfuscate, &TSetObfuscate::Caps>("Obfuscate", "Caps", ctLower, "letter case of every word when obfuscating"),
+      Make<&S::Obfuscate, &TSetObfuscate::RemoveComments>("Obfuscate", "RemoveComments", true,
            "obfuscation removes comments"),
-      Make("Obfuscate", "RemoveWhiteSpace", &S::Obfuscate, &TSetObfuscate::RemoveWhiteSpace, true,
+      Make<&S::Obfuscate, &TSetObfuscate::RemoveWhiteSpace>("Obfuscate", "RemoveWhiteSpace", true,
            "obfuscation removes white space"),
-      Make("Obfuscate", "RemoveIndent", &S::Obfuscate, &TSetObfuscate::RemoveIndent, true,
+      Make<&S::Obfuscate, &TSetObfuscate::RemoveIndent>("Obfuscate", "RemoveIndent", true,
            "obfuscation removes indentation"),
-      Make("Obfuscate", "RebreakLines", &S::Obfuscate, &TSetObfuscate::RebreakLines, true,
+      Make<&S::Obfuscate, &TSetObfuscate::RebreakLines>("Obfuscate", "RebreakLines", true,
            "obfuscation joins lines into long ones"),
 
-      Make("Clarify", "OnceOffs", &S::Clarify, &TSetClarify::OnceOffs, false, "kept for the desktop program; no process reads it"),
-      Make("Clarify", "Warnings", &S::Clarify, &TSetClarify::Warnings, true, "report suspect code in the log"),
+      Make<&S::Clarify, &TSetClarify::OnceOffs>("Clarify", "OnceOffs", false, "kept for the desktop program; no process reads it"),
+      Make<&S::Clarify, &TSetClarify::Warnings>("Clarify", "Warnings", true, "report suspect code in the log"),
 
-      Make("Indent", "IndentationSpaces", &S::Indent, &TSetIndent::IndentationSpaces, 2, "spaces per indentation level")
+      Make<&S::Indent, &TSetIndent::IndentationSpaces>("Indent", "IndentationSpaces", 2, "spaces per indentation level")
           .Range(0, 12),
-      Make("Indent", "FirstLevelIndent", &S::Indent, &TSetIndent::FirstLevelIndent, 2,
+      Make<&S::Indent, &TSetIndent::FirstLevelIndent>("Indent", "FirstLevelIndent", 2,
            "spaces of the first level when HasFirstLevelIndent is on")
           .Range(0, 255),
-      Make("Indent", "HasFirstLevelIndent", &S::Indent, &TSetIndent::HasFirstLevelIndent, false,
+      Make<&S::Indent, &TSetIndent::HasFirstLevelIndent>("Indent", "HasFirstLevelIndent", false,
            "the first level has its own width"),
-      Make("Indent", "IndentGlobals", &S::Indent, &TSetIndent::IndentGlobals, true, "indent global declarations"),
-      Make("Indent", "IndentClasses", &S::Indent, &TSetIndent::IndentClasses, true, "indent class definitions"),
-      Make("Indent", "IndentProcedures", &S::Indent, &TSetIndent::IndentProcedures, true, "indent procedure bodies"),
-      Make("Indent", "IndentBeginEnd", &S::Indent, &TSetIndent::IndentBeginEnd, false,
+      Make<&S::Indent, &TSetIndent::IndentGlobals>("Indent", "IndentGlobals", true, "indent global declarations"),
+      Make<&S::Indent, &TSetIndent::IndentClasses>("Indent", "IndentClasses", true, "indent class definitions"),
+      Make<&S::Indent, &TSetIndent::IndentProcedures>("Indent", "IndentProcedures", true, "indent procedure bodies"),
+      Make<&S::Indent, &TSetIndent::IndentBeginEnd>("Indent", "IndentBeginEnd", false,
            "extra indent for begin and end inside procedures"),
-      Make("Indent", "IndentbeginEndSpaces", &S::Indent, &TSetIndent::IndentbeginEndSpaces, 1,
+      Make<&S::Indent, &TSetIndent::IndentbeginEndSpaces>("Indent", "IndentbeginEndSpaces", 1,
            "size of that extra indent; may be negative")
           .Range(-10, 10),
-      Make("Indent", "KeepCommentsWithCodeInProcs", &S::Indent, &TSetIndent::KeepCommentsWithCodeInProcs, true,
+      Make<&S::Indent, &TSetIndent::KeepCommentsWithCodeInProcs>("Indent", "KeepCommentsWithCodeInProcs", true,
            "single-line comments in procedures are indented with the code"),
-      Make("Indent", "KeepCommentsWithCodeInGlobals", &S::Indent, &TSetIndent::KeepCommentsWithCodeInGlobals, true,
+      Make<&S::Indent, &TSetIndent::KeepCommentsWithCodeInGlobals>("Indent", "KeepCommentsWithCodeInGlobals", true,
            "the same in global declarations"),
-      Make("Indent", "KeepCommentsWithCodeInClassDef", &S::Indent, &TSetIndent::KeepCommentsWithCodeInClassDef, true,
+      Make<&S::Indent, &TSetIndent::KeepCommentsWithCodeInClassDef>("Indent", "KeepCommentsWithCodeInClassDef", true,
            "the same in class definitions"),
 
-      Make("Spaces", "TabsToSpaces", &S::Spaces, &TSetSpaces::TabsToSpaces, true, "turn tabs in white space into spaces"),
-      Make("Spaces", "SpacesToTabs", &S::Spaces, &TSetSpaces::SpacesToTabs, false, "turn runs of spaces into tabs"),
-      Make("Spaces", "SpacesForTab", &S::Spaces, &TSetSpaces::SpacesForTab, 2, "spaces that one tab replaces (SpacesToTabs)")
+      Make<&S::Spaces, &TSetSpaces::TabsToSpaces>("Spaces", "TabsToSpaces", true, "turn tabs in white space into spaces"),
+      Make<&S::Spaces, &TSetSpaces::SpacesToTabs>("Spaces", "SpacesToTabs", false, "turn runs of spaces into tabs"),
+      Make<&S::Spaces, &TSetSpaces::SpacesForTab>("Spaces", "SpacesForTab", 2, "spaces that one tab replaces (SpacesToTabs)")
           .Range(0, 12),
-      Make("Spaces", "SpacesPerTab", &S::Spaces, &TSetSpaces::SpacesPerTab, 2, "spaces that replace one tab (TabsToSpaces)")
+      Make<&S::Spaces, &TSetSpaces::SpacesPerTab>("Spaces", "SpacesPerTab", 2, "spaces that replace one tab (TabsToSpaces)")
           .Range(0, 12),
-      Make("Spaces", "FixSpacing", &S::Spaces, &TSetSpaces::FixSpacing, true, "fix the spaces around operators and punctuation"),
-      Make("Spaces", "SpaceBeforeClassHeritage", &S::Spaces, &TSetSpaces::SpaceBeforeClassHeritage, false,
+      Make<&S::Spaces, &TSetSpaces::FixSpacing>("Spaces", "FixSpacing", true, "fix the spaces around operators and punctuation"),
+      Make<&S::Spaces, &TSetSpaces::SpaceBeforeClassHeritage>("Spaces", "SpaceBeforeClassHeritage", false,
            "a space between class and its heritage list"),
-      Make("Spaces", "SpacesBeforeColonVar", &S::Spaces, &TSetSpaces::SpacesBeforeColonVar, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonVar>("Spaces", "SpacesBeforeColonVar", 0,
            "spaces before the colon in var and const declarations")
           .Range(0, 255),
-      Make("Spaces", "SpacesBeforeColonParam", &S::Spaces, &TSetSpaces::SpacesBeforeColonParam, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonParam>("Spaces", "SpacesBeforeColonParam", 0,
            "the same in parameter lists")
           .Range(0, 255),
-      Make("Spaces", "SpacesBeforeColonFn", &S::Spaces, &TSetSpaces::SpacesBeforeColonFn, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonFn>("Spaces", "SpacesBeforeColonFn", 0,
            "the same before a function's result type")
           .Range(0, 255),
-      Make("Spaces", "SpacesBeforeColonClass", &S::Spaces, &TSetSpaces::SpacesBeforeColonClass, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonClass>("Spaces", "SpacesBeforeColonClass", 0,
            "the same for fields and properties of classes")
           .Range(0, 255),
-      Make("Spaces", "SpacesBeforeColonCaseLabel", &S::Spaces, &TSetSpaces::SpacesBeforeColonCaseLabel, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonCaseLabel>("Spaces", "SpacesBeforeColonCaseLabel", 0,
            "the same after a case label")
           .Range(0, 255),
-      Make("Spaces", "SpacesBeforeColonLabel", &S::Spaces, &TSetSpaces::SpacesBeforeColonLabel, 0,
+      Make<&S::Spaces, &TSetSpaces::SpacesBeforeColonLabel>("Spaces", "SpacesBeforeColonLabel", 0,
            "the same after a statement label")
           .Range(0, 255),
 
-      Make("Returns", "RebreakLines", &S::Returns, &TSetReturns::RebreakLines, true, "break lines longer than MaxLineLength"),
-      Make("Returns", "MaxLineLength", &S::Returns, &TSetReturns::MaxLineLength, 90,
+      Make<&S::Returns, &TSetReturns::RebreakLines>("Returns", "RebreakLines", true, "break lines longer than MaxLineLength"),
+      Make<&S::Returns, &TSetReturns::MaxLineLength>("Returns", "MaxLineLength", 90,
            "the line length from which lines are broken")
           .Range(1, 255),
-      Make("Returns", "RemoveBadReturns", &S::Returns, &TSetReturns::RemoveBadReturns, true,
+      Make<&S::Returns, &TSetReturns::RemoveBadReturns>("Returns", "RemoveBadReturns", true,
            "remove line breaks in bad places"),
-      Make("Returns", "AddGoodReturns", &S::Returns, &TSetReturns::AddGoodReturns, true,
+      Make<&S::Returns, &TSetReturns::AddGoodReturns>("Returns", "AddGoodReturns", true,
            "add line breaks and blank lines in good places"),
-      Make("Returns", "RemoveExpressionReturns", &S::Returns, &TSetReturns::RemoveExpressionReturns, false,
+      Make<&S::Returns, &TSetReturns::RemoveExpressionReturns>("Returns", "RemoveExpressionReturns", false,
            "remove line breaks inside the right-hand side of assignments"),
-      Make("Returns", "RemoveVarReturns", &S::Returns, &TSetReturns::RemoveVarReturns, true,
+      Make<&S::Returns, &TSetReturns::RemoveVarReturns>("Returns", "RemoveVarReturns", true,
            "remove line breaks inside var and const declarations"),
-      Make("Returns", "NoReturnsInProperty", &S::Returns, &TSetReturns::NoReturnsInProperty, true,
+      Make<&S::Returns, &TSetReturns::NoReturnsInProperty>("Returns", "NoReturnsInProperty", true,
            "remove line breaks inside property declarations"),
-      Make("Returns", "RemoveProcedureDefReturns", &S::Returns, &TSetReturns::RemoveProcedureDefReturns, false,
+      Make<&S::Returns, &TSetReturns::RemoveProcedureDefReturns>("Returns", "RemoveProcedureDefReturns", false,
            "remove line breaks inside a procedure heading's parameters"),
-      Make("Returns", "RemoveReturns", &S::Returns, &TSetReturns::RemoveReturns, true,
+      Make<&S::Returns, &TSetReturns::RemoveReturns>("Returns", "RemoveReturns", true,
            "remove blank lines after begin and before end in procedures"),
-      Make("Returns", "RemoveVarBlankLines", &S::Returns, &TSetReturns::RemoveVarBlankLines, false,
+      Make<&S::Returns, &TSetReturns::RemoveVarBlankLines>("Returns", "RemoveVarBlankLines", false,
            "remove blank lines in a procedure's var section"),
-      Make("Returns", "RemoveProcHeaderBlankLines", &S::Returns, &TSetReturns::RemoveProcHeaderBlankLines, true,
+      Make<&S::Returns, &TSetReturns::RemoveProcHeaderBlankLines>("Returns", "RemoveProcHeaderBlankLines", true,
            "remove blank lines after a procedure heading"),
-      Make("Returns", "NumReturnsAfterFinalEnd", &S::Returns, &TSetReturns::NumReturnsAfterFinalEnd, 1,
+      Make<&S::Returns, &TSetReturns::NumReturnsAfterFinalEnd>("Returns", "NumReturnsAfterFinalEnd", 1,
            "line breaks after the unit's final end")
           .Range(0, 255),
-      Make("Returns", "Block", &S::Returns, &TSetReturns::Block, eLeave,
+      Make<&S::Returns, &TSetReturns::Block>("Returns", "Block", eLeave,
            "line break after then, do or else before a statement other than begin"),
-      Make("Returns", "BlockBegin", &S::Returns, &TSetReturns::BlockBegin, eLeave,
+      Make<&S::Returns, &TSetReturns::BlockBegin>("Returns", "BlockBegin", eLeave,
            "line break after then, do or else before begin"),
-      Make("Returns", "Label", &S::Returns, &TSetReturns::Label, eLeave,
+      Make<&S::Returns, &TSetReturns::Label>("Returns", "Label", eLeave,
            "line break after a label's colon before a statement other than begin"),
-      Make("Returns", "LabelBegin", &S::Returns, &TSetReturns::LabelBegin, eLeave,
+      Make<&S::Returns, &TSetReturns::LabelBegin>("Returns", "LabelBegin", eLeave,
            "line break after a label's colon before begin"),
-      Make("Returns", "EndElse", &S::Returns, &TSetReturns::EndElse, eLeave, "line break between end and else"),
-      Make("Returns", "ReturnChars", &S::Returns, &TSetReturns::ReturnChars, rcLeaveAsIs,
+      Make<&S::Returns, &TSetReturns::EndElse>("Returns", "EndElse", eLeave, "line break between end and else"),
+      Make<&S::Returns, &TSetReturns::ReturnChars>("Returns", "ReturnChars", rcLeaveAsIs,
            "the characters of every line break: as they are; line feeds; carriage return and line feed"),
 
-      Make("Capitalisation", "Enabled", &S::Capitalisation, &TSetCaps::Enabled, true,
+      Make<&S::Capitalisation, &TSetCaps::Enabled>("Capitalisation", "Enabled", true,
            "fix the letter case of reserved words and built-ins"),
-      Make("Capitalisation", "ReservedWords", &S::Capitalisation, &TSetCaps::ReservedWords, ctLower, "for reserved words"),
-      Make("Capitalisation", "Operators", &S::Capitalisation, &TSetCaps::Operators, ctLower, "for word operators"),
-      Make("Capitalisation", "Directives", &S::Capitalisation, &TSetCaps::Directives, ctLower, "for directives"),
-      Make("Capitalisation", "Constants", &S::Capitalisation, &TSetCaps::Constants, ctLower, "for built-in constants"),
-      Make("Capitalisation", "Types", &S::Capitalisation, &TSetCaps::Types, ctLower, "for built-in types"),
+      Make<&S::Capitalisation, &TSetCaps::ReservedWords>("Capitalisation", "ReservedWords", ctLower, "for reserved words"),
+      Make<&S::Capitalisation, &TSetCaps::Operators>("Capitalisation", "Operators", ctLower, "for word operators"),
+      Make<&S::Capitalisation, &TSetCaps::Directives>("Capitalisation", "Directives", ctLower, "for directives"),
+      Make<&S::Capitalisation, &TSetCaps::Constants>("Capitalisation", "Constants", ctLower, "for built-in constants"),
+      Make<&S::Capitalisation, &TSetCaps::Types>("Capitalisation", "Types", ctLower, "for built-in types"),
 
-      Make("SpecificWordCaps", "Enabled", &S::SpecificWordCaps, &TSetAnyWordCaps::Enabled, true,
+      Make<&S::SpecificWordCaps, &TSetAnyWordCaps::Enabled>("SpecificWordCaps", "Enabled", true,
            "give the words of Words the letter case written there"),
-      Make("SpecificWordCaps", "Words", &S::SpecificWordCaps, &TSetAnyWordCaps::Words, SortedBuiltInWords(),
+      Make<&S::SpecificWordCaps, &TSetAnyWordCaps::Words>("SpecificWordCaps", "Words", TSetAnyWordCaps::SortedBuiltInWords(),
            "the words, as they should be written"),
 
-      Make("Align", "AlignAssign", &S::Align, &TSetAlign::AlignAssign, false, "align the := of consecutive assignments"),
-      Make("Align", "AlignConst", &S::Align, &TSetAlign::AlignConst, false, "align the = of constant declarations"),
-      Make("Align", "AlignTypedef", &S::Align, &TSetAlign::AlignTypedef, false, "align the = of type declarations"),
-      Make("Align", "AlignVars", &S::Align, &TSetAlign::AlignVars, false, "align the : of variable declarations"),
-      Make("Align", "MinColumn", &S::Align, &TSetAlign::MinColumn, 2, "the leftmost column aligned to").Range(0, 150),
-      Make("Align", "MaxColumn", &S::Align, &TSetAlign::MaxColumn, 60, "the rightmost column aligned to").Range(0, 150),
-      Make("Align", "MaxVariance", &S::Align, &TSetAlign::MaxVariance, 10,
+      Make<&S::Align, &TSetAlign::AlignAssign>("Align", "AlignAssign", false, "align the := of consecutive assignments"),
+      Make<&S::Align, &TSetAlign::AlignConst>("Align", "AlignConst", false, "align the = of constant declarations"),
+      Make<&S::Align, &TSetAlign::AlignTypedef>("Align", "AlignTypedef", false, "align the = of type declarations"),
+      Make<&S::Align, &TSetAlign::AlignVars>("Align", "AlignVars", false, "align the : of variable declarations"),
+      Make<&S::Align, &TSetAlign::MinColumn>("Align", "MinColumn", 2, "the leftmost column aligned to").Range(0, 150),
+      Make<&S::Align, &TSetAlign::MaxColumn>("Align", "MaxColumn", 60, "the rightmost column aligned to").Range(0, 150),
+      Make<&S::Align, &TSetAlign::MaxVariance>("Align", "MaxVariance", 10,
            "the largest difference in column within one aligned block")
           .Range(1, 999),
-      Make("Align", "InterfaceOnly", &S::Align, &TSetAlign::InterfaceOnly, false, "align in the interface section only"),
+      Make<&S::Align, &TSetAlign::InterfaceOnly>("Align", "InterfaceOnly", false, "align in the interface section only"),
 
-      Make("Replace", "Enabled", &S::Replace, &TSetReplace::Enabled, false, "replace the words of Words"),
-      Make("Replace", "Words", &S::Replace, &TSetReplace::Words, TStringList(), "entries \"find; replacement\""),
+      Make<&S::Replace, &TSetReplace::Enabled>("Replace", "Enabled", false, "replace the words of Words"),
+      Make<&S::Replace, &TSetReplace::Words>("Replace", "Words", kNoWords, "entries \"find; replacement\""),
 
-      Make("Uses", "RemoveEnabled", &S::Uses, &TSetUses::RemoveEnabled, false, "remove the units of Remove from uses clauses"),
-      Make("Uses", "InsertInterfaceEnabled", &S::Uses, &TSetUses::InsertInterfaceEnabled, false,
+      Make<&S::Uses, &TSetUses::RemoveEnabled>("Uses", "RemoveEnabled", false, "remove the units of Remove from uses clauses"),
+      Make<&S::Uses, &TSetUses::InsertInterfaceEnabled>("Uses", "InsertInterfaceEnabled", false,
            "add the units of InsertInterface to the interface's uses clause"),
-      Make("Uses", "InsertImplementationEnabled", &S::Uses, &TSetUses::InsertImplementationEnabled, false,
+      Make<&S::Uses, &TSetUses::InsertImplementationEnabled>("Uses", "InsertImplementationEnabled", false,
            "add the units of InsertImplementation to the implementation's uses clause"),
-      Make("Uses", "FindReplaceEnabled", &S::Uses, &TSetUses::FindReplaceEnabled, false,
+      Make<&S::Uses, &TSetUses::FindReplaceEnabled>("Uses", "FindReplaceEnabled", false,
            "where all the units of Find are used, use those of Replace instead"),
-      Make("Uses", "Remove", &S::Uses, &TSetUses::Remove, TStringList(), "units to remove"),
-      Make("Uses", "InsertInterface", &S::Uses, &TSetUses::InsertInterface, TStringList(), "units to add in the interface"),
-      Make("Uses", "InsertImplementation", &S::Uses, &TSetUses::InsertImplementation, TStringList(),
+      Make<&S::Uses, &TSetUses::Remove>("Uses", "Remove", kNoWords, "units to remove"),
+      Make<&S::Uses, &TSetUses::InsertInterface>("Uses", "InsertInterface", kNoWords, "units to add in the interface"),
+      Make<&S::Uses, &TSetUses::InsertImplementation>("Uses", "InsertImplementation", kNoWords,
            "units to add in the implementation"),
-      Make("Uses", "Find", &S::Uses, &TSetUses::Find, TStringList(), "units to find"),
-      Make("Uses", "Replace", &S::Uses, &TSetUses::Replace, TStringList(), "their replacements"),
+      Make<&S::Uses, &TSetUses::Find>("Uses", "Find", kNoWords, "units to find"),
+      Make<&S::Uses, &TSetUses::Replace>("Uses", "Replace", kNoWords, "their replacements"),
 
-      Make("UI", "LastSettingsPage", &S::UI, &TSetUi::LastSettingsPage, std::string(),
+      Make<&S::UI, &TSetUi::LastSettingsPage>("UI", "LastSettingsPage", std::string(),
            "the desktop settings page shown last"),
   };
-  return entries;
+  return std::span<const KeyEntry>(entries);
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -517,7 +542,7 @@ bool SetKeyFromText(TSettings& settings, const std::string& section, const std::
                     const std::string& text, std::string& error) {
   const KeyEntry* e = FindEntry(section, key, error);
   if (!e) return false;
-  if (!e->set(settings, text)) {
+  if (!e->set(*e, settings, text)) {
     error = "Invalid value \"" + text + "\" for " + e->info.Section + "." + e->info.Key + ": expected " +
             AllowedValuesText(e->info);
     return false;
@@ -532,19 +557,19 @@ bool GetKeyText(TSettings& settings, const std::string& section, const std::stri
                 std::string& error) {
   const KeyEntry* e = FindEntry(section, key, error);
   if (!e) return false;
-  text = e->get(settings);
+  text = e->get(*e, settings);
   error.clear();
   return true;
 }
 
 void ReadSectionKeys(TSetBase& section, std::vector<std::string>* badValues) {
   for (const auto& e : Entries())
-    if (e.info.Section == section.Section()) e.read(section, badValues);
+    if (e.info.Section == section.Section()) e.read(e, section, badValues);
 }
 
 void WriteSectionKeys(TSetBase& section) {
   for (const auto& e : Entries())
-    if (e.info.Section == section.Section()) e.write(section);
+    if (e.info.Section == section.Section()) e.write(e, section);
 }
 
 namespace {

@@ -48,11 +48,10 @@ int StringListIndexOf(const TStringList& list, const std::string& s) {
 }
 
 void StringListSort(TStringList& list) {
-  std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return static_cast<unsigned char>(AsciiLower(x)) < static_cast<unsigned char>(AsciiLower(y));
-    });
-  });
+  const auto less = [](const std::string& a, const std::string& b) { return StringListLess(a, b); };
+  // Lists are mostly read back in the order they were written, which is this one.
+  if (std::is_sorted(list.begin(), list.end(), less)) return;
+  std::stable_sort(list.begin(), list.end(), less);
 }
 
 }  // namespace plexor

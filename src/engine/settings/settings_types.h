@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plexor {
@@ -24,6 +25,16 @@ const std::vector<std::string>& ReturnCharsNames();
 // An ordered list of strings; lookups compare case-insensitively (ASCII).
 using TStringList = std::vector<std::string>;
 int StringListIndexOf(const TStringList& list, const std::string& s);
+// Sorts ignoring ASCII letter case, equal entries keeping their order.
 void StringListSort(TStringList& list);
+
+// StringListSort's order; constexpr so that fixed lists can be sorted by the compiler.
+constexpr bool StringListLess(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]);
+  return a.size() < b.size();
+}
 
 }  // namespace plexor

@@ -33,25 +33,11 @@ void TCodeReader::LoadSource(std::string text) {
   SourceRead = true;
 }
 
-void TCodeReader::SetBufferLength(TPos n) {
-  if (!SourceRead) ReadFromSource();
-  Assert(n > 0, "TCodeReader.SetBufferLength: the length must be above 0");
-  BufferLength = n;
+void TCodeReader::BadBufferLength() {
+  throw EngineError("TCodeReader.SetBufferLength: the length must be above 0");
 }
 
-void TCodeReader::Consume(TPos n) {
-  Assert(n > 0, "TCodeReader.Consume: the count must be above 0");
-  ReadPos += n;
-  BufferLength = std::max<TPos>(1, BufferLength - n);
-}
-
-std::string TCodeReader::BufferCharsLeft(TPos n) const {
-  if (n <= 0 || ReadPos < 1 || ReadPos > SourceLength) return {};
-  const TPos count = std::min(n, SourceLength - ReadPos + 1);
-  return Source.substr(static_cast<std::size_t>(ReadPos - 1), static_cast<std::size_t>(count));
-}
-
-std::string TCodeReader::GetBuffer() const { return BufferCharsLeft(BufferLength); }
+void TCodeReader::BadConsumeCount() { throw EngineError("TCodeReader.Consume: the count must be above 0"); }
 
 std::string TCodeReader::ConsumeBuffer() {
   std::string text = GetBuffer();

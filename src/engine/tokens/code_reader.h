@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plexor {
 
@@ -31,17 +32,34 @@ class TCodeReader {
 
   bool EndOfFile() const { return ReadPos > SourceLength; }
   bool BufferEndOfFile() const { return ReadPos + BufferLength - 1 >= SourceLength; }
-  void SetBufferLength(TPos n);
+  // Inline: the tokeniser calls these for every token.
+  void SetBufferLength(TPos n) {
+    if (!SourceRead) ReadFromSource();
+    if (n <= 0) BadBufferLength();
+    BufferLength = n;
+  }
   void IncBuffer() {
     ++BufferLength;
     if (ReadPos + BufferLength - 1 > SourceLength) BufferLength = SourceLength - ReadPos + 1;
     if (BufferLength < 1) BufferLength = 1;
   }
   void Consume() { ++ReadPos; }
-  void Consume(TPos n);
-  std::string GetBuffer() const;
+  void Consume(TPos n) {
+    if (n <= 0) BadConsumeCount();
+    ReadPos += n;
+    BufferLength = BufferLength - n > 1 ? BufferLength - n : 1;
+  }
+  std::string GetBuffer() const { return BufferCharsLeft(BufferLength); }
   std::string ConsumeBuffer();
-  std::string BufferCharsLeft(TPos n) const;
+  // The n characters from ReadPos on (fewer at the end of the text), without a copy: valid
+  // until the source is loaded again.
+  std::string_view BufferView(TPos n) const {
+    if (n <= 0 || ReadPos < 1 || ReadPos > SourceLength) return {};
+    const TPos left = SourceLength - ReadPos + 1;
+    return std::string_view(Source).substr(static_cast<std::size_t>(ReadPos - 1),
+                                           static_cast<std::size_t>(n < left ? n : left));
+  }
+  std::string BufferCharsLeft(TPos n) const { return std::string(BufferView(n)); }
   std::string BufferCharsRight(TPos n) const;
   char Current() {
     if (!SourceRead) ReadFromSource();
@@ -57,6 +75,8 @@ class TCodeReader {
   void LoadSource(std::string text);
 
  private:
+  [[noreturn]] static void BadBufferLength();
+  [[noreturn]] static void BadConsumeCount();
   char CharAt(TPos pos) const {
     return (pos >= 1 && pos <= SourceLength) ? Source[static_cast<std::size_t>(pos - 1)] : '\0';
   }

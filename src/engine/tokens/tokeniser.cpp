@@ -40,7 +40,7 @@ bool StopsPunctuation(unsigned char c) {
 }  // namespace
 
 std::string TTokeniser::Take(TPos n) {
-  std::string text = Reader->BufferCharsLeft(n);
+  std::string text(Reader->BufferView(n));
   Reader->Consume(n);
   Reader->SetBufferLength(1);
   return text;

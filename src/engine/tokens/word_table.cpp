@@ -1,7 +1,5 @@
 #include "engine/tokens/word_table.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,8 +15,9 @@ const TRReservedWordMap WordTable[WordTableCount] = {
 
 namespace {
 
-// The lower-case texts of the table in an open-addressing hash table built by the compiler:
-// every word of every unit is looked up, and the table costs nothing at start.
+// The table's lower-case texts grouped by length and first byte, built by the compiler:
+// every word of every unit is looked up, most of them names that are in no group or share
+// it with one or two entries, so a lookup compares a few bytes and hashes nothing.
 constexpr const char* kTexts[WordTableCount] = {
 #define PLEXOR_WORD(text, type, word) text,
 #include "engine/tokens/word_list.inc"
@@ -26,40 +25,52 @@ constexpr const char* kTexts[WordTableCount] = {
 };
 
 constexpr std::size_t kLongest = 16;
-constexpr std::size_t kSlots = 512;  // a power of two, over three times the entries
 
 constexpr char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
-constexpr std::uint32_t HashStep(std::uint32_t h, char c) {
-  return (h ^ static_cast<unsigned char>(c)) * 16777619u;  // FNV-1a
-}
+static_assert(WordTableCount < 256, "entries are numbered in bytes");
 
 struct TWordIndex {
   char lower[WordTableCount][kLongest] = {};
   unsigned char length[WordTableCount] = {};
-  std::int16_t slot[kSlots] = {};  // table entry + 1; 0 for an empty slot
+  // The entries of length n starting with byte c are order[start[n][c]] onwards, count[n][c]
+  // of them, in table order; a text that comes twice keeps its first entry only.
+  unsigned char start[kLongest + 1][128] = {};
+  unsigned char count[kLongest + 1][128] = {};
+  unsigned char order[WordTableCount] = {};
 };
 
 constexpr TWordIndex BuildIndex() {
   TWordIndex index;
+  bool kept[WordTableCount] = {};
   for (int i = 0; i < WordTableCount; ++i) {
-    std::uint32_t h = 2166136261u;
     std::size_t n = 0;
     for (const char* c = kTexts[i]; *c; ++c, ++n) {
       if (n >= kLongest) throw "a word of the table is longer than kLongest";
+      if (static_cast<unsigned char>(*c) >= 128) throw "a word of the table is not ASCII";
       index.lower[i][n] = Lower(*c);
-      h = HashStep(h, index.lower[i][n]);
     }
+    if (n == 0) throw "an empty word in the table";
     index.length[i] = static_cast<unsigned char>(n);
-    // First match in table order wins: a text already there keeps its entry.
-    for (std::size_t s = h & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
-      const int e = index.slot[s] - 1;
-      if (e < 0) {
-        index.slot[s] = static_cast<std::int16_t>(i + 1);
-        break;
-      }
-      if (std::string_view(index.lower[e], index.length[e]) == std::string_view(index.lower[i], n)) break;
+    kept[i] = true;
+    for (int e = 0; e < i; ++e)
+      if (kept[e] && std::string_view(index.lower[e], index.length[e]) == std::string_view(index.lower[i], n))
+        kept[i] = false;
+  }
+  for (int i = 0; i < WordTableCount; ++i)
+    if (kept[i]) ++index.count[index.length[i]][static_cast<unsigned char>(index.lower[i][0])];
+  int next = 0;
+  for (std::size_t n = 0; n <= kLongest; ++n)
+    for (int c = 0; c < 128; ++c) {
+      index.start[n][c] = static_cast<unsigned char>(next);
+      next += index.count[n][c];
     }
+  unsigned char filled[kLongest + 1][128] = {};
+  for (int i = 0; i < WordTableCount; ++i) {
+    if (!kept[i]) continue;
+    const std::size_t n = index.length[i];
+    const auto c = static_cast<unsigned char>(index.lower[i][0]);
+    index.order[index.start[n][c] + filled[n][c]++] = static_cast<unsigned char>(i);
   }
   return index;
 }
@@ -71,19 +82,18 @@ constexpr TWordIndex kIndex = BuildIndex();
 void TypeOfWord(std::string_view text, TTokenType& tokenType, TWord& word) {
   tokenType = ttWord;
   word = wUnknown;
-  if (text.empty() || text.size() > kLongest) return;
-  char buf[kLongest];
-  std::uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    buf[i] = Lower(text[i]);
-    h = HashStep(h, buf[i]);
-  }
-  for (std::size_t s = h & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
-    const int e = kIndex.slot[s] - 1;
-    if (e < 0) return;
-    if (kIndex.length[e] == text.size() && std::memcmp(kIndex.lower[e], buf, text.size()) == 0) {
-      tokenType = WordTable[e].WordType;
-      word = WordTable[e].Word;
+  const std::size_t n = text.size();
+  if (n == 0 || n > kLongest) return;
+  const auto first = static_cast<unsigned char>(Lower(text[0]));
+  if (first >= 128) return;
+  const unsigned char* e = kIndex.order + kIndex.start[n][first];
+  for (const unsigned char* end = e + kIndex.count[n][first]; e != end; ++e) {
+    const char* lower = kIndex.lower[*e];
+    std::size_t i = 1;
+    while (i < n && Lower(text[i]) == lower[i]) ++i;
+    if (i == n) {
+      tokenType = WordTable[*e].WordType;
+      word = WordTable[*e].Word;
       return;
     }
   }

@@ -1,11 +1,16 @@
 // Text that is not 8-bit Pascal text is refused and its file left as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 #include "engine/convert/file_converter.h"
 #include "engine/convert/file_reader.h"
+#include "base/engine_error.h"
 #include "support/format.h"
 #include "temp_tree.h"
 
@@ -32,6 +37,37 @@ TEST(FileReader, TellsPascalTextFromOtherBytes) {
       {"unit a;\r\n\r\n x\x03", "holds binary content (byte 3 on line 3, outside comments and strings)"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.why, TFileReader::NotPascalText(c.bytes)) << c.bytes;
+}
+
+TEST(FileReader, ReadsEveryByteOrSaysWhyNot) {
+  TTempTree t;
+  const std::string bytes = std::string("unit a;\0\r\n", 10) + std::string(70000, 'x') + "\xFF end.";
+  EXPECT_EQ(TFileReader::ReadBytes(t.Write("whole.pas", bytes)), bytes);
+
+  const std::string empty = t.Write("empty.pas", "");
+  const std::string folder = t.Write("folder/inside.pas", "x");
+  const std::string pipe = (std::filesystem::path(empty).parent_path() / "pipe.pas").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string locked = t.Write("locked.pas", "unit a; end.");
+  ::chmod(locked.c_str(), 0);
+  const bool root = ::geteuid() == 0;  // root reads it anyway
+  const std::pair<std::string, std::string> cases[] = {
+      {empty + ".missing", "No file " + empty + ".missing"},
+      {std::filesystem::path(folder).parent_path().string(),
+       "No file " + std::filesystem::path(folder).parent_path().string()},
+      {pipe, "No file " + pipe},  // refused without waiting for a writer
+      {empty, "The file " + empty + " is empty"},
+      {locked, root ? "" : "Could not open the file " + locked + ": Permission denied"},
+  };
+  for (const auto& [name, error] : cases) {
+    if (error.empty()) continue;
+    try {
+      TFileReader::ReadBytes(name);
+      ADD_FAILURE() << name << ": no error";
+    } catch (const EngineError& e) {
+      EXPECT_EQ(std::string(e.what()), error);
+    }
+  }
 }
 
 TEST(FileReader, RefusedFilesAreLeftAsTheyWereInEveryMode) {

@@ -110,6 +110,30 @@ TEST_F(LogTest, SecondRunStartsTheFileAfresh) {
   EXPECT_EQ(BodyLines(), (std::vector<std::string>{"second run"}));
 }
 
+// Last run's log is replaced rather than truncated where nothing can tell the difference:
+// its permissions stay, and a log with a second name is still truncated in place, so that
+// both names keep showing the same, new log.
+TEST_F(LogTest, LastRunsLogKeepsItsPermissionsAndItsOtherNames) {
+  log.LogPriorityMessage("first run");
+  log.CloseLog();
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  log.LogPriorityMessage("second run");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"second run"}));
+  EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  const fs::path other = dir / "kept.log";
+  fs::create_hard_link(Path(), other);
+  log.LogPriorityMessage("third run");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"third run"}));
+  EXPECT_TRUE(fs::equivalent(Path(), other));
+  std::ifstream in(other, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\nthird run\n"), std::string::npos) << text;
+}
+
 TEST_F(LogTest, LinesReachTheFileAtOnce) {
   log.LogError("one");
   EXPECT_TRUE(log.IsOpen);

@@ -222,6 +222,20 @@ TEST(SectionsTest, SpecificWordCapsBuiltInWords) {
   EXPECT_EQ(settings.SpecificWordCaps().Words, sorted) << "no stored list: the built-in words, sorted";
 }
 
+TEST(SectionsTest, StringListSortIgnoresCaseAndKeepsEqualEntriesInOrder) {
+  const std::pair<TStringList, TStringList> cases[] = {
+      {{"beta", "Alpha", "alpha", "ALPHA", "Beta"}, {"Alpha", "alpha", "ALPHA", "beta", "Beta"}},
+      {{"ab", "a", "A", "aB"}, {"a", "A", "ab", "aB"}},  // a prefix first
+      {{"a", "B", "c"}, {"a", "B", "c"}},                // already in order
+      {{"_x", "Zed", "zed", "[y"}, {"[y", "_x", "Zed", "zed"}},  // letters as lower case: '[' and '_' first
+      {{}, {}},
+  };
+  for (auto [list, expected] : cases) {
+    StringListSort(list);
+    EXPECT_EQ(list, expected);
+  }
+}
+
 TEST(SectionsTest, SpecificWordCapsStoredListsAndRevert) {
   TSettings settings("");
   TSetAnyWordCaps& caps = settings.SpecificWordCaps();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/tokens/token.h"
 
@@ -35,6 +36,44 @@ TEST(TypeOfWord, FindsWordsInAnyCase) {
     TypeOfWord(c.text, type, word);
     EXPECT_EQ(c.type, type) << c.text;
     EXPECT_EQ(c.word, word) << c.text;
+  }
+}
+
+// The lookup answers as a plain walk over the table would: the first entry whose text equals
+// the word ignoring ASCII case. Every text in three spellings, and near misses of each.
+TEST(TypeOfWord, AnswersAsAWalkOverTheTable) {
+  const auto walk = [](const std::string& text, TTokenType& type, TWord& word) {
+    type = ttWord;
+    word = wUnknown;
+    for (const auto& e : WordTable)
+      if (SameText(text, e.Text)) {
+        type = e.WordType;
+        word = e.Word;
+        return;
+      }
+  };
+  std::vector<std::string> words;
+  for (const auto& e : WordTable) {
+    const std::string text = e.Text;
+    words.insert(words.end(), {text, AsciiUpperCase(text), text + "s", text + "_", text.substr(1),
+                               text.substr(0, text.size() - 1), "x" + text});
+    std::string mixed = text;
+    for (std::size_t i = 0; i < mixed.size(); i += 2) mixed[i] = AsciiUpperCase(std::string(1, mixed[i]))[0];
+    words.push_back(mixed);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      std::string changed = text;
+      changed[i] = changed[i] == 'z' ? 'a' : char(changed[i] + 1);
+      words.push_back(changed);
+    }
+    words.push_back(text + "\xC3\xA9");
+  }
+  for (const std::string& w : words) {
+    TTokenType type, expectedType;
+    TWord word, expectedWord;
+    TypeOfWord(w, type, word);
+    walk(w, expectedType, expectedWord);
+    EXPECT_EQ(expectedType, type) << w;
+    EXPECT_EQ(expectedWord, word) << w;
   }
 }
 
