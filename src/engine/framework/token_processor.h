@@ -33,6 +33,8 @@ class TTokenProcessor : public TTokenSource {
   }
   virtual void OnProcessToken(TokenPtr&) {}
   virtual void Flush() {}
+  // True for a class whose ProcessToken is its own.
+  virtual bool SeesEveryToken() const { return false; }
 
   // A pipeline leaves a disabled member out of its chain when this holds: ProcessToken
   // then hands every token on unchanged. Members that work whatever IsEnabled says
