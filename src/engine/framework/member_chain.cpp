@@ -43,8 +43,11 @@ void TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
     m->WireInto(this, k);
     wired_.push_back(m);
     if (buffered && k < 64) buffered->Buffer.SetReadyBit(&bufferReady_, std::uint64_t{1} << k);
-    slots_.push_back({m, buffered, m->WrittenPositions(), step});
+    slots_.push_back({m, buffered, m->WrittenPositions(), step, 0});
   }
+  for (std::size_t k = slots_.size(); k-- > 0;)
+    if (slots_[k].step == sContextOnly)
+      slots_[k].leftOut = static_cast<unsigned short>(1 + (k + 1 < slots_.size() ? slots_[k + 1].leftOut : 0));
   // Every member left out runs nowhere else either.
   for (TTokenProcessor* m : items)
     if (!m->Chain()) {
@@ -97,6 +100,10 @@ TokenPtr TMemberChain::Walk(int index) {
     Step(*slot, token);
     if (slot == last) return token;
     ++slot;
+    if (slot->leftOut && token->HasContext) {
+      slot += slot->leftOut;
+      if (slot > last) return token;
+    }
   }
 }
 

@@ -75,6 +75,10 @@ class TMemberChain {
     TBufferedTokenProcessor* buffered;  // the member, when it has a buffer
     TPositionState* positions;          // for sPositions
     TStep step;
+    // The left-out slots from this one on (this one included): a token with context
+    // passes them as if they were not there, their buffers being empty below the walk's
+    // start.
+    unsigned short leftOut;
   };
 
   // TBufferedTokenProcessor's context copy for a buffered member, then the member's work.
