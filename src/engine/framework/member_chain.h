@@ -84,24 +84,24 @@ class TMemberChain {
   // TBufferedTokenProcessor's context copy for a buffered member, then the member's work.
   // Inline, so that the calls into the member come from the sites that need them.
   [[gnu::always_inline]] static void Step(TSlot& slot, TokenPtr& token) {
-    if (slot.buffered && !token->HasContext) slot.buffered->TakeContextFromNext(*token);
+    // Nearly every token has its context from the first member on: test that first.
+    if (!token->HasContext && slot.buffered) slot.buffered->TakeContextFromNext(*token);
     TTokenProcessor* m = slot.member;
-    switch (slot.step) {
-      case sContextOnly:
-        return;
-      case sPositions:
-        // WouldProcess's tests but for the context, which a position writer never narrows.
-        if (m->IsEnabled && !token->FormatFlags.Intersects(m->FormatFlags) &&
-            token->TokenIndex >= m->ProcessFromIndex && (!token->InAsm || m->ProcessInAsm))
-          slot.positions->Write(*token);
-        return;
-      case sFiltered:
-        if (!m->WouldProcess(*token)) return;
-        m->OnProcessToken(token);
-        break;
-      case sEveryToken:
-        m->ProcessToken(token);
-        break;
+    // Branches, most frequent first, rather than a jump table: cheaper per slot.
+    const TStep step = slot.step;
+    if (step == sFiltered) [[likely]] {
+      if (!m->WouldProcess(*token)) return;
+      m->OnProcessToken(token);
+    } else if (step == sPositions) {
+      // WouldProcess's tests but for the context, which a position writer never narrows.
+      if (m->IsEnabled && !token->FormatFlags.Intersects(m->FormatFlags) &&
+          token->TokenIndex >= m->ProcessFromIndex && (!token->InAsm || m->ProcessInAsm))
+        slot.positions->Write(*token);
+      return;
+    } else if (step == sEveryToken) {
+      m->ProcessToken(token);
+    } else {
+      return;
     }
     if (!token) NoTokenProcessed();
   }

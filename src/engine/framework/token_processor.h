@@ -13,14 +13,17 @@ struct TPositionState;
 // Its hooks, in the order they are called:
 //   SetSettings, SetLog, ...   when the converter is set up; store, do no work.
 //   OnRunStart()               once per run.
-//   GetIsEnabled()             once per run, after the settings: ask the settings here only.
+//   GetIsEnabled()             per run, after the settings: whether the process runs. A
+//                              disabled one is left out of the chain unless it overrides
+//                              PassesTokensOnWhenDisabled to work anyway.
 //   OnFileStart()              per unit: reset the unit's state (call the base's).
 //   per token, in stream order, for tokens that pass FormatFlags, ProcessFromIndex, the
 //   asm test and ContextTypes/ContextWords:
 //     IsTokenInContext(token)  reads, changes nothing.
 //     OnProcessToken(token)    may change or replace the token (never leave it null); a
-//                              buffered process may look ahead (BufferTokens) and add or
-//                              remove tokens in its buffer, nothing else in the chain.
+//                              buffered process may look ahead (BufferTokens), add or
+//                              remove tokens in its buffer, or hand on the next one in
+//                              the token's place (RetrieveToken); nothing else in the chain.
 //   A class that must see every token overrides ProcessToken, says so with SeesEveryToken,
 //   and calls the base's ProcessToken from it.
 //   Flush(), OnFileEnd()       per unit: drop what is left.  FinalSummary()  once per run.
