@@ -5,7 +5,7 @@
 
 #include "engine/convert/file_converter.h"
 #include "engine/settings/settings.h"
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor {
 

@@ -1,6 +1,6 @@
 #include "ide/editor_converter.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

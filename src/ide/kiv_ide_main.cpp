@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/framework/engine_error.h"
-#include "engine/tokens/token.h"
+#include "base/engine_error.h"
+#include "base/text.h"
 
 namespace plexor {
 

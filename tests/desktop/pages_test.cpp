@@ -20,7 +20,7 @@
 #include "desktop/pages/fr_any_caps_settings.h"
 #include "desktop/pages/fr_reserved_caps_settings.h"
 #include "desktop_test_support.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 using namespace plexor;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "fake_host.h"
 #include "ide/delay.h"
 #include "ide/editor_converter.h"

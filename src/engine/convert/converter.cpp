@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/convert/string_converter.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/convert/code_writer.h"
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 #include "engine/log/log.h"
 #include "engine/process_pipeline.h"
 #include "engine/tokens/code_reader.h"

@@ -14,7 +14,7 @@
 
 #include "engine/convert/unit_prefetcher.h"
 #include "engine/convert/unit_result.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"

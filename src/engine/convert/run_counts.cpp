@@ -1,6 +1,6 @@
 #include "engine/convert/run_counts.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/pipeline.h"
 #include "engine/processes/transform/replace.h"
 #include "engine/processes/transform/specific_word_caps.h"

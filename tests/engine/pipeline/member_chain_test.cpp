@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/framework/buffered_token_processor.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/member_chain.h"
 #include "engine/framework/pipeline.h"
 #include "engine/framework/position_writer.h"
