@@ -7,16 +7,9 @@
 namespace plexor {
 
 void TBufferedTokenProcessor::FillBuffer(int n) {
-  if (chain_) {
-    while (Count() < n) Buffer.push_back(chain_->Input(chainIndex_));
-    return;
-  }
-  while (Count() < n) {
-    if (!TokenSource) throw EngineError(std::string("No token source in ") + ClassName());
-    TokenPtr t = TokenSource->GetNextToken();
-    if (!t) throw EngineError(std::string("Nil token in buffer of ") + ClassName());
-    Buffer.push_back(std::move(t));
-  }
+  TMemberChain* chain = Chain();
+  if (!chain) NotWired();
+  while (Count() < n) Buffer.push_back(chain->Input(ChainIndex()));
 }
 
 int TBufferedTokenProcessor::BufferIndex(const TToken* token) const {
@@ -68,54 +61,15 @@ void TBufferedTokenProcessor::RemoveBufferToken(int index) {
   Buffer.erase(static_cast<std::size_t>(index));
 }
 
-TokenPtr TBufferedTokenProcessor::Take() {
+TokenPtr TBufferedTokenProcessor::RetrieveToken() {
   TokenPtr token;
   if (!Buffer.empty()) {
     token = Buffer.pop_front();
   } else {
-    token = TTokenProcessor::RetrieveToken();
+    token = Input();
+    if (!token) throw EngineError(std::string("No token from the source of ") + ClassName());
   }
-  if (!token->HasContext) CopyContextFromNext(*token);
-  return token;
-}
-
-void TBufferedTokenProcessor::CopyContextFromNext(TToken& token) {
-  TToken* next = BufferTokens(0);
-  if (next && next->HasContext) token.CopyContextFrom(*next);
-}
-
-TokenPtr TBufferedTokenProcessor::RetrieveToken() { return Take(); }
-
-void TBufferedTokenProcessor::Finish(TokenPtr& token) {
-  Assert(token != nullptr, "GetNextToken: no token retrieved");
-  if (!token->HasContext) CopyContextFromNext(*token);
-  ProcessToken(token);
-  Assert(token != nullptr, "GetNextToken: no token processed");
-}
-
-TokenPtr TBufferedTokenProcessor::GetNextToken() {
-  if (chain_) return chain_->Output(chainIndex_);
-  // Deeper stretches than this are walked in parts, each part by a nested call.
-  constexpr int kMaxStretch = 64;
-  TBufferedTokenProcessor* above[kMaxStretch];
-  int count = 0;
-  TBufferedTokenProcessor* member = this;
-  TokenPtr token;
-  for (;;) {
-    if (!member->Buffer.empty()) {
-      token = member->Buffer.pop_front();
-      break;
-    }
-    TBufferedTokenProcessor* source = member->BufferedSource();
-    if (!source || count == kMaxStretch) {
-      token = member->TTokenProcessor::RetrieveToken();
-      break;
-    }
-    above[count++] = member;
-    member = source;
-  }
-  member->Finish(token);
-  while (count > 0) above[--count]->Finish(token);
+  if (!token->HasContext) TakeContextFromNext(*token);
   return token;
 }
 

@@ -4,11 +4,13 @@
 
 namespace plexor {
 
-// A processor with a look-ahead buffer. Index 0 is the token handed on next.
+// A processor with a look-ahead buffer. Index 0 is the token handed on next. Reading past
+// the buffer's end pulls the missing tokens from the member in front, through the chain.
 // The buffer owns the tokens it holds while they are in it; Flush drops the leftover
 // look-ahead at the end of a unit (end-of-file tokens).
 class TBufferedTokenProcessor : public TTokenProcessor {
  public:
+  TBufferedTokenProcessor() { buffered_ = this; }
   TTokenBuffer Buffer;
 
   int Count() const { return static_cast<int>(Buffer.size()); }
@@ -36,41 +38,20 @@ class TBufferedTokenProcessor : public TTokenProcessor {
   bool InsertReturnInBuffer(const TToken& current);
   void RemoveBufferToken(int index);
 
-  // Final, so that every buffered processor hands out its tokens exactly as below; that is
-  // what lets GetNextToken run a stretch of buffered processors in one loop.
-  TokenPtr RetrieveToken() final;
-  // The same steps as TTokenSource::GetNextToken. The chain is not walked by recursion
-  // from member to member: the buffered members above the one that has a token ready (in
-  // its buffer, or from a source of another kind) are collected first, then that token is
-  // finished by each of them in turn, bottom up. The calls and their order are those of the
-  // recursion; only the stack stays shallow, which keeps a long chain fast.
-  TokenPtr GetNextToken() final;
+  // Takes the next token out of the buffer (pulling it when the buffer is empty), context
+  // copied as the chain would: for a process that drops the token it was handed and hands
+  // on the next one in its place.
+  TokenPtr RetrieveToken();
+  // A token without context takes that of the next one, when that one has it; the chain
+  // does this for every buffered member a token reaches, whether the member runs or not.
+  void TakeContextFromNext(TToken& token) {
+    if (TToken* next = BufferTokens(0); next->HasContext) token.CopyContextFrom(*next);
+  }
   void Flush() override;
   const char* ClassName() const override { return "TBufferedTokenProcessor"; }
 
  private:
   void FillBuffer(int n);
-  TokenPtr Take();
-  // What this processor does to a token it has just taken: the context copy of
-  // RetrieveToken, then ProcessToken.
-  void Finish(TokenPtr& token);
-  // A token without context takes that of the next one, when that one has it.
-  void CopyContextFromNext(TToken& token);
-  friend class TMemberChain;
-  // The source as a buffered processor, or null; looked up again when the source changes.
-  // A source wired into a pipeline's chain is asked through its GetNextToken instead.
-  TBufferedTokenProcessor* BufferedSource() {
-    if (TokenSource != bufferedSourceOf_) {
-      bufferedSourceOf_ = TokenSource;
-      bufferedSource_ = dynamic_cast<TBufferedTokenProcessor*>(TokenSource);
-    }
-    return bufferedSource_ && !bufferedSource_->chain_ ? bufferedSource_ : nullptr;
-  }
-  TTokenSource* bufferedSourceOf_ = nullptr;
-  TBufferedTokenProcessor* bufferedSource_ = nullptr;
 };
 
 }  // namespace plexor
-
-// The chain's inline pulls, and Fill, which uses them.
-#include "engine/framework/member_chain.h"

@@ -1,20 +1,20 @@
 #include "engine/framework/member_chain.h"
 
-#include <utility>
-
 #include "base/engine_error.h"
-#include "engine/framework/position_writer.h"
 
 namespace plexor {
 
 void TMemberChain::NoTokenProcessed() { throw EngineError("GetNextToken: no token processed"); }
 
-bool TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSource* source) {
+void TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSource* source) {
   Clear();
-  if (items.empty()) return false;
+  if (items.empty()) throw EngineError("A chain needs at least one member");
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i]->memberKind_ == mkUnknown) return false;
-    if (items[i]->TokenSource != (i == 0 ? source : items[i - 1])) return false;
+    TTokenProcessor* m = items[i];
+    if (!m) throw EngineError("A chain member is missing");
+    if (m->Chain()) throw EngineError(std::string(m->ClassName()) + " is wired into another chain already");
+    for (std::size_t j = 0; j < i; ++j)
+      if (items[j] == m) throw EngineError(std::string(m->ClassName()) + " is in the chain twice");
   }
 
   // Which members run: the enabled ones, and those that work while disabled; of two
@@ -31,121 +31,79 @@ bool TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
 
   source_ = source;
   first_ = items.front();
-  auto gap = std::make_unique<TGap>();
-  auto closeGap = [&]() -> TGap* {
-    TGap* g = nullptr;
-    if (!gap->buffered.empty()) {
-      gap->last = gap->members.back();
-      gap->bit = slots_.size() < 64 ? std::uint64_t{1} << slots_.size() : 0;
-      bool waiting = false;
-      for (auto* b : gap->buffered)
-        if (!b->Buffer.empty()) waiting = true;
-      SetActive(*gap, waiting);
-      g = gap.get();
-      gaps_.push_back(std::move(gap));
-    }
-    gap = std::make_unique<TGap>();
-    return g;
-  };
   for (std::size_t i = 0; i < items.size(); ++i) {
     TTokenProcessor* m = items[i];
-    auto* buffered = dynamic_cast<TBufferedTokenProcessor*>(m);
-    const auto kind = static_cast<TMemberKind>(m->memberKind_);
-    if (!runs[i] || kind == mkPositionWriter) {
-      gap->members.push_back(m);
-      gap->asBuffered.push_back(buffered);
-      if (buffered) gap->buffered.push_back(buffered);
-      if (runs[i]) gap->writers.push_back({m, &static_cast<TPositionWriter*>(m)->Positions});
-      continue;
+    TBufferedTokenProcessor* buffered = m->AsBuffered();
+    TStep step = sContextOnly;
+    if (runs[i])
+      step = m->OnlyWritesPositions() ? sPositions : m->SeesEveryToken() ? sEveryToken : sFiltered;
+    else if (!buffered)
+      continue;  // hands every token on as it came, and never holds one
+    const int k = Size();
+    m->WireInto(this, k);
+    wired_.push_back(m);
+    if (buffered && k < 64) buffered->Buffer.SetReadyBit(&bufferReady_, std::uint64_t{1} << k);
+    slots_.push_back({m, buffered, m->WrittenPositions(), step, 0});
+  }
+  for (std::size_t k = slots_.size(); k-- > 0;)
+    if (slots_[k].step == sContextOnly)
+      slots_[k].leftOut = static_cast<unsigned short>(1 + (k + 1 < slots_.size() ? slots_[k + 1].leftOut : 0));
+  // Every member left out runs nowhere else either.
+  for (TTokenProcessor* m : items)
+    if (!m->Chain()) {
+      m->WireInto(this, -1);
+      wired_.push_back(m);
     }
-    slots_.push_back({m, buffered, closeGap(), kind});
-  }
-  tail_ = closeGap();
-  for (std::size_t k = 0; k < slots_.size(); ++k) {
-    slots_[k].member->chain_ = this;
-    slots_[k].member->chainIndex_ = static_cast<int>(k);
-    if (k < 64 && slots_[k].buffered) slots_[k].buffered->Buffer.SetReadyBit(&bufferReady_, std::uint64_t{1} << k);
-  }
-  wired_ = true;
-  return true;
 }
 
 void TMemberChain::Clear() {
-  for (auto& slot : slots_) {
-    slot.member->chain_ = nullptr;
-    if (slot.buffered) slot.buffered->Buffer.SetReadyBit(nullptr, 0);
+  for (TTokenProcessor* m : wired_) {
+    m->WireInto(nullptr, 0);
+    if (TBufferedTokenProcessor* b = m->AsBuffered()) b->Buffer.SetReadyBit(nullptr, 0);
   }
-  bufferReady_ = gapReady_ = 0;
+  bufferReady_ = 0;
   slots_.clear();
-  gaps_.clear();
-  tail_ = nullptr;
-  wired_ = false;
-}
-
-void TMemberChain::Reset() {
-  for (auto& g : gaps_) SetActive(*g, false);
+  wired_.clear();
+  first_ = nullptr;
 }
 
 TokenPtr TMemberChain::FromSource() {
-  if (!source_) first_->NoTokenSource();
+  if (!source_) throw EngineError(std::string("No token source in ") + first_->ClassName());
   TokenPtr token = source_->GetNextToken();
-  if (!token) first_->NoTokenFromSource();
-  return token;
-}
-
-void TMemberChain::Pass(TGap& gap, TokenPtr& token) {
-  for (std::size_t i = 0; i < gap.members.size(); ++i) {
-    TTokenProcessor* m = gap.members[i];
-    if (TBufferedTokenProcessor* b = gap.asBuffered[i]) {
-      b->Finish(token);
-    } else {
-      m->ProcessToken(token);
-      if (!token) NoTokenProcessed();
-    }
-  }
-  for (auto* b : gap.buffered)
-    if (!b->Buffer.empty()) SetActive(gap, true);
-}
-
-TokenPtr TMemberChain::PullThrough(TGap& gap) {
-  TokenPtr token = gap.last->GetNextToken();
-  bool waiting = false;
-  for (auto* b : gap.buffered)
-    if (!b->Buffer.empty()) waiting = true;
-  SetActive(gap, waiting);
+  if (!token) throw EngineError(std::string("No token from the source of ") + first_->ClassName());
   return token;
 }
 
 TokenPtr TMemberChain::Walk(int index) {
-  // Bit k of `ready`: member k has a token waiting, in its buffer or in the left-out
-  // members in front of it.
   int first = index;
   if (index < 64) {
     const std::uint64_t below = index == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << index) - 1;
-    const std::uint64_t ready = (bufferReady_ | gapReady_) & below;
-    first = ready ? 63 - __builtin_clzll(ready) : 0;
+    const std::uint64_t ready = bufferReady_ & below;
+    first = ready ? 63 - __builtin_clzll(ready) : -1;
   } else {
-    for (; first > 0; --first) {
+    for (; first >= 0; --first) {
       const TSlot& slot = slots_[static_cast<std::size_t>(first)];
-      if ((slot.buffered && !slot.buffered->Buffer.empty()) || (slot.gap && slot.gap->active)) break;
+      if (slot.buffered && !slot.buffered->Buffer.empty()) break;
     }
   }
-  TSlot* slot = &slots_[static_cast<std::size_t>(first)];
   TokenPtr token;
-  if (slot->buffered && !slot->buffered->Buffer.empty()) {
+  TSlot* slot;
+  if (first >= 0) {
+    slot = &slots_[static_cast<std::size_t>(first)];
     token = slot->buffered->Buffer.pop_front();
-  } else if (slot->gap && slot->gap->active) {
-    token = PullThrough(*slot->gap);
   } else {
+    slot = &slots_.front();
     token = FromSource();
-    if (slot->gap) ThroughGap(*slot->gap, token);
   }
   TSlot* const last = &slots_[static_cast<std::size_t>(index)];
   for (;;) {
     Step(*slot, token);
     if (slot == last) return token;
     ++slot;
-    if (slot->gap) ThroughGap(*slot->gap, token);
+    if (slot->leftOut && token->HasContext) {
+      slot += slot->leftOut;
+      if (slot > last) return token;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/framework/member_chain.h"
@@ -8,20 +9,26 @@
 
 namespace plexor {
 
-// Chains processors into one token source; owns them and broadcasts configuration
-// and life-cycle calls from the first member to the last.
-//
-// Once the members know whether they are enabled (SetIsEnabled), tokens travel through a
-// chain that leaves out the members that would hand them on unchanged; every member stays
-// in Items and receives every other call. That needs each member's class, which the
-// typed Add records.
-class TPipeline : public TTokenProcessor {
+// Chains processors into one token source; owns them and broadcasts configuration and
+// life-cycle calls from the first member to the last. Tokens travel only through its member
+// chain, wired whenever the members or their enabled states have changed (at the latest at
+// the next token), so a pipeline never runs unwired; a wiring that fails throws.
+class TPipeline : public TTokenSource {
  public:
-  virtual void Add(std::unique_ptr<TTokenProcessor> processor);
+  TTokenSource* TokenSource = nullptr;  // not owned
+  TLog* Log = nullptr;                  // not owned
+
+  void Add(std::unique_ptr<TTokenProcessor> processor);
+  // The same, with a check at compile time that P declares the hooks it overrides.
   template <class P>
     requires std::derived_from<P, TTokenProcessor>
   void Add(std::unique_ptr<P> processor) {
-    if (processor) processor->memberKind_ = TMemberChain::KindOf<P>(*processor);
+    constexpr bool ownProcessToken =
+        !std::is_same_v<decltype(&P::ProcessToken), void (TTokenProcessor::*)(TokenPtr&)>;
+    constexpr bool declaresEveryToken =
+        !std::is_same_v<decltype(&P::SeesEveryToken), bool (TTokenProcessor::*)() const>;
+    static_assert(!ownProcessToken || declaresEveryToken,
+                  "a process with its own ProcessToken must override SeesEveryToken");
     Add(std::unique_ptr<TTokenProcessor>(std::move(processor)));
   }
   int Count() const { return static_cast<int>(Items.size()); }
@@ -31,26 +38,27 @@ class TPipeline : public TTokenProcessor {
   void SetSettings(TSettings* settings) override;
   void SetGetFileName(TStringProc proc) override;
   void SetOnLogWarning(TTokenMessageProc proc) override;
-  void SetTokenSource(TTokenSource* source) override;
-  void SetLog(TLog* log) override;
+  void SetTokenSource(TTokenSource* source);
+  void SetLog(TLog* log);
   TokenPtr GetNextToken() override;
   void OnFileStart() override;
   void OnFileEnd() override;
   void OnRunStart() override;
   void FinalSummary() override;
-  void Flush() override;
-  // Every member asks its settings once; then the chain is wired.
+  void Flush();
+  // Every member asks its settings once; the chain is wired again for what they say.
   void SetIsEnabled();
-  // A pipeline hands tokens on through its own members.
-  bool PassesTokensOnWhenDisabled() const override { return false; }
   const char* ClassName() const override { return "TPipeline"; }
 
   std::vector<std::unique_ptr<TTokenProcessor>> Items;
 
  private:
+  // Wires the chain when it is out of date.
   void Wire();
-  TMemberChain wiring_;
-  bool wire_ = false;  // SetIsEnabled has run: keep the chain wired
+  bool EnabledStatesChanged() const;
+  TMemberChain chain_;
+  std::vector<bool> wiredEnabled_;  // each member's IsEnabled when the chain was wired
+  bool stale_ = true;
 };
 
 }  // namespace plexor

@@ -6,10 +6,14 @@ namespace plexor {
 
 // A member that writes every token's position as the chain has shaped the text so far.
 // Its work is final and small, so that a pipeline's chain does it in place, without the
-// two calls into the member that other members cost: a chain holds many of these.
+// calls into the member that other members cost, and leaves it out when the next writer
+// would overwrite it: a chain holds many of these.
 class TPositionWriter : public TBufferedTokenProcessor {
  public:
-  TPositionWriter() { ProcessInAsm = true; }
+  TPositionWriter() {
+    ProcessInAsm = true;
+    positions_ = &Positions;
+  }
   void OnFileStart() override {
     TBufferedTokenProcessor::OnFileStart();
     Positions.Reset();
@@ -18,7 +22,6 @@ class TPositionWriter : public TBufferedTokenProcessor {
   void OnProcessToken(TokenPtr& token) final {
     Positions.Write(*token);
   }
-  bool OnlyWritesPositions() const final { return true; }
 
   TPositionState Positions;
 };

@@ -24,6 +24,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   void SetOnShowMessage(TStatusMessageProc proc) { OnShowMessage = std::move(proc); }
 
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   void OnFileStart() override;
   // It writes the context whether enabled or not.
   bool PassesTokensOnWhenDisabled() const override { return false; }

@@ -6,19 +6,18 @@
 
 namespace plexor {
 
-void TTokenProcessor::NoTokenSource() const {
-  throw EngineError(std::string("No token source in ") + ClassName());
+void TTokenProcessor::NotWired() const {
+  throw EngineError(std::string(ClassName()) + " is not wired into a pipeline: it has no tokens");
 }
 
-void TTokenProcessor::NoTokenFromSource() const {
-  throw EngineError(std::string("No token from the source of ") + ClassName());
+TokenPtr TTokenProcessor::Input() {
+  if (!chain_) NotWired();
+  return chain_->Input(chainIndex_);
 }
-
-TokenPtr TTokenProcessor::ChainInput() { return chain_->Input(chainIndex_); }
 
 TokenPtr TTokenProcessor::GetNextToken() {
-  if (chain_) return chain_->Output(chainIndex_);
-  return TTokenSource::GetNextToken();
+  if (!chain_ || chainIndex_ < 0) NotWired();
+  return chain_->Output(chainIndex_);
 }
 
 void TTokenProcessor::LogWarning(const TToken& token, const std::string& text) {

@@ -5,17 +5,35 @@ namespace plexor {
 
 class TLog;
 class TMemberChain;
+class TBufferedTokenProcessor;
+struct TPositionState;
 
-// A token source that pulls from another source and may change, drop or add tokens.
+// Writing a process. A process is one member of a pipeline and gets its tokens only through
+// the pipeline's chain; outside a pipeline it has none (pulling one there is an error).
+// Its hooks, in the order they are called:
+//   SetSettings, SetLog, ...   when the converter is set up; store, do no work.
+//   OnRunStart()               once per run.
+//   GetIsEnabled()             per run, after the settings: whether the process runs. A
+//                              disabled one is left out of the chain unless it overrides
+//                              PassesTokensOnWhenDisabled to work anyway.
+//   OnFileStart()              per unit: reset the unit's state (call the base's).
+//   per token, in stream order, for tokens that pass FormatFlags, ProcessFromIndex, the
+//   asm test and ContextTypes/ContextWords:
+//     IsTokenInContext(token)  reads, changes nothing.
+//     OnProcessToken(token)    may change or replace the token (never leave it null); a
+//                              buffered process may look ahead (BufferTokens), add or
+//                              remove tokens in its buffer, or hand on the next one in
+//                              the token's place (RetrieveToken); nothing else in the chain.
+//   A class that must see every token overrides ProcessToken, says so with SeesEveryToken,
+//   and calls the base's ProcessToken from it.
+//   Flush(), OnFileEnd()       per unit: drop what is left.  FinalSummary()  once per run.
 class TTokenProcessor : public TTokenSource {
  public:
-  TTokenSource* TokenSource = nullptr;  // not owned
-  TLog* Log = nullptr;                  // not owned
+  TLog* Log = nullptr;  // not owned
   bool IsEnabled = false;
   int ProcessFromIndex = 0;
   bool ProcessInAsm = false;
 
-  virtual void SetTokenSource(TTokenSource* source) { TokenSource = source; }
   virtual void SetLog(TLog* log) { Log = log; }
   void SetIsEnabled() { IsEnabled = GetIsEnabled(); }
   virtual bool GetIsEnabled() { return true; }
@@ -34,14 +52,18 @@ class TTokenProcessor : public TTokenSource {
   virtual void OnProcessToken(TokenPtr&) {}
   virtual void Flush() {}
 
+  // True for a class whose ProcessToken is its own: the chain then calls ProcessToken for
+  // every token instead of testing WouldProcess itself.
+  virtual bool SeesEveryToken() const { return false; }
   // A pipeline leaves a disabled member out of its chain when this holds: ProcessToken
   // then hands every token on unchanged. Members that work whatever IsEnabled says
   // return false.
   virtual bool PassesTokensOnWhenDisabled() const { return true; }
-  // True for a member whose only effect is to write the position fields of the tokens it
-  // processes, whatever they held before: such a member directly followed (disabled
-  // members aside) by another one is left out of a pipeline's chain.
-  virtual bool OnlyWritesPositions() const { return false; }
+  // Set by the base classes: the member as a buffered processor, and the positions of a
+  // member whose only effect is to write the position fields of the tokens it processes.
+  TBufferedTokenProcessor* AsBuffered() const { return buffered_; }
+  TPositionState* WrittenPositions() const { return positions_; }
+  bool OnlyWritesPositions() const { return positions_ != nullptr; }
 
   // The changes a member counts over a run, for its summary: a counting member points at
   // its count (and its last change's description, where it keeps one). A run whose units
@@ -52,15 +74,6 @@ class TTokenProcessor : public TTokenSource {
   };
   virtual TRunCount RunCount() { return {}; }
 
-  // Inline: every token passes it at every stage, and the buffered processor's retrieval
-  // builds on it.
-  TokenPtr RetrieveToken() override {
-    if (chain_) return ChainInput();
-    if (!TokenSource) NoTokenSource();
-    TokenPtr token = TokenSource->GetNextToken();
-    if (!token) NoTokenFromSource();
-    return token;
-  }
   // The tests a token passes before OnProcessToken is given it, in their order.
   [[gnu::always_inline]] bool WouldProcess(const TToken& token) {
     return IsEnabled && !token.FormatFlags.Intersects(FormatFlags) && token.TokenIndex >= ProcessFromIndex &&
@@ -68,36 +81,39 @@ class TTokenProcessor : public TTokenSource {
   }
   // Inline, so that a process that overrides it and calls it has its own call sites for
   // the two virtual calls in it.
-  [[gnu::always_inline]] void ProcessToken(TokenPtr& token) override {
+  [[gnu::always_inline]] virtual void ProcessToken(TokenPtr& token) {
     if (token && WouldProcess(*token)) OnProcessToken(token);
   }
-  TokenPtr GetNextToken() override;
+  // The member's next output token, through the chain it is wired into.
+  TokenPtr GetNextToken() final;
   void OnFileStart() override {
     TTokenSource::OnFileStart();
     ProcessFromIndex = 0;
   }
   void OnFileEnd() override { Flush(); }
 
+  // Called by the chain that wires the member in (null: taken out again).
+  void WireInto(TMemberChain* chain, int index) {
+    chain_ = chain;
+    chainIndex_ = index;
+  }
+  TMemberChain* Chain() const { return chain_; }
+  int ChainIndex() const { return chainIndex_; }
+
   void LogWarning(const TToken& token, const std::string& text);
   const char* ClassName() const override { return "TTokenProcessor"; }
 
  protected:
-  // The failures of RetrieveToken; their texts are built only when they happen.
-  [[noreturn]] void NoTokenSource() const;
-  [[noreturn]] void NoTokenFromSource() const;
+  // The next token as this member receives it, from the member in front.
+  TokenPtr Input();
+  [[noreturn]] void NotWired() const;
 
-  // The chain of the pipeline this member is wired into, and its place there; null while
-  // the member is outside any chain (then it pulls from TokenSource itself).
-  TMemberChain* chain_ = nullptr;
-  int chainIndex_ = 0;
-  TokenPtr ChainInput();
+  TBufferedTokenProcessor* buffered_ = nullptr;
+  TPositionState* positions_ = nullptr;
 
  private:
-  friend class TMemberChain;
-  friend class TPipeline;
-  // What a pipeline learnt of this member's class when it was added (TMemberChain's
-  // TMemberKind); 0 when it could not tell.
-  unsigned char memberKind_ = 0;
+  TMemberChain* chain_ = nullptr;
+  int chainIndex_ = 0;
 };
 
 }  // namespace plexor

@@ -1,20 +1,6 @@
 #include "engine/framework/token_source.h"
 
-#include "base/engine_error.h"
-
 namespace plexor {
-
-TokenPtr TTokenSource::RetrieveToken() {
-  throw EngineError(std::string("TTokenSource.RetrieveToken not overriden in") + ClassName());
-}
-
-TokenPtr TTokenSource::GetNextToken() {
-  TokenPtr token = RetrieveToken();
-  Assert(token != nullptr, "GetNextToken: no token retrieved");
-  ProcessToken(token);
-  Assert(token != nullptr, "GetNextToken: no token processed");
-  return token;
-}
 
 std::string TTokenSource::OriginalFileName() const { return GetFileName ? GetFileName() : std::string(); }
 

@@ -8,7 +8,8 @@ namespace plexor {
 
 class TSettings;
 
-// A pull-driven stage: hands out one token per GetNextToken.
+// Where tokens come from: the tokeniser, a pipeline (its members' tokens), a test's own
+// source. Each GetNextToken hands out the next token, never null.
 class TTokenSource {
  public:
   TTokenSource() = default;
@@ -24,9 +25,7 @@ class TTokenSource {
   virtual void SetSettings(TSettings* settings) { Settings = settings; }
   virtual void SetGetFileName(TStringProc proc) { GetFileName = std::move(proc); }
   virtual void SetOnLogWarning(TTokenMessageProc proc) { OnLogWarning = std::move(proc); }
-  virtual TokenPtr RetrieveToken();
-  virtual void ProcessToken(TokenPtr&) {}
-  virtual TokenPtr GetNextToken();
+  virtual TokenPtr GetNextToken() = 0;
   virtual void OnFileStart() {}
   virtual void OnFileEnd() {}
   virtual void OnRunStart() {}

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/framework/buffered_token_processor.h"
+#include "base/engine_error.h"
+#include "engine/framework/member_chain.h"
 #include "engine/framework/pipeline.h"
 #include "engine/framework/position_writer.h"
 #include "engine/tokens/token.h"
@@ -112,6 +114,7 @@ class TAlwaysOn : public TBufferedTokenProcessor {
   explicit TAlwaysOn(TTraits t) : t_(std::move(t)) {}
   bool GetIsEnabled() override { return t_.enabled; }
   bool PassesTokensOnWhenDisabled() const override { return false; }
+  bool SeesEveryToken() const override { return true; }
   void ProcessToken(TokenPtr& token) override {
     Note(t_, *token);
     token->SetBareNestingLevel(++seen_);
@@ -157,44 +160,33 @@ std::string Describe(const TToken& t) {
          std::to_string(t.BareNestingLevel) + (t.HasContext ? " c" : "");
 }
 
-// Runs two units through the mix of `seed`: through a pipeline when `wired`, otherwise
-// through the same members chained by hand, each pulling from the one before.
-TRun RunMix(unsigned seed, bool wired) {
+// Runs two units through the mix of `seed`: through one pipeline when `together`,
+// otherwise through one pipeline per member, each pipeline the source of the next, so that
+// every member pulls from the one before on its own.
+TRun RunMix(unsigned seed, bool together) {
   TRun run;
   std::mt19937 random(seed);
-  TPipeline pipeline;
-  std::vector<std::unique_ptr<TTokenProcessor>> members;
+  std::vector<std::unique_ptr<TPipeline>> pipelines(1);
+  pipelines[0] = std::make_unique<TPipeline>();
   const int count = 1 + static_cast<int>(random() % 12);
   for (int k = 0; k < count; ++k)
     AddRandomMember(
         [&](auto member) {
-          if (wired)
-            pipeline.Add(std::move(member));
-          else
-            members.push_back(std::move(member));
+          if (!together && pipelines.back()->Count() > 0) pipelines.push_back(std::make_unique<TPipeline>());
+          pipelines.back()->Add(std::move(member));
         },
         random, k, run.journal);
   for (int unit = 0; unit < 2; ++unit) {
     TTextSource source(40 + unit * 7);
-    TTokenSource* out = &pipeline;
-    if (wired) {
-      pipeline.SetTokenSource(&source);
-      pipeline.SetIsEnabled();
-      pipeline.OnFileStart();
-    } else {
-      for (std::size_t k = 0; k < members.size(); ++k) {
-        members[k]->SetTokenSource(k == 0 ? static_cast<TTokenSource*>(&source) : members[k - 1].get());
-        members[k]->SetIsEnabled();
-        members[k]->OnFileStart();
-      }
-      out = members.back().get();
+    for (std::size_t k = 0; k < pipelines.size(); ++k) {
+      pipelines[k]->SetTokenSource(k == 0 ? static_cast<TTokenSource*>(&source) : pipelines[k - 1].get());
+      pipelines[k]->SetIsEnabled();
+      pipelines[k]->OnFileStart();
     }
+    TTokenSource* out = pipelines.back().get();
     for (TokenPtr t = out->GetNextToken(); t->TokenType != ttEOF; t = out->GetNextToken())
       run.output.push_back(Describe(*t));
-    if (wired)
-      pipeline.OnFileEnd();
-    else
-      for (auto& m : members) m->OnFileEnd();
+    for (auto& p : pipelines) p->OnFileEnd();
   }
   return run;
 }
@@ -203,6 +195,7 @@ TEST(MemberChain, AnyMixOfMembersGivesWhatTheMembersGiveOneByOne) {
   for (unsigned seed = 0; seed < 300; ++seed) {
     const TRun byHand = RunMix(seed, false);
     const TRun wired = RunMix(seed, true);
+    ASSERT_FALSE(byHand.output.empty()) << "mix " << seed;
     ASSERT_EQ(wired.output, byHand.output) << "mix " << seed;
     ASSERT_EQ(wired.journal, byHand.journal) << "mix " << seed;
   }
@@ -272,6 +265,37 @@ TEST(MemberChain, OfTwoPositionWritersInARowTheSecondDecides) {
                                                     : std::vector<int>{0, 2, 3, 5, 6, 0, 1, 3, 5};
     EXPECT_EQ(columns, expected) << editorBetween;
   }
+}
+
+TEST(MemberChain, AChainThatCannotBeWiredIsAnErrorAndAnUnwiredMemberHasNoTokens) {
+  std::vector<std::string> journal;
+  TLooker a(TTraits{"a", true, &journal}, 1);
+  TTagger b(TTraits{"b", true, &journal});
+  TTextSource source(3);
+  TMemberChain chain;
+  EXPECT_THROW(chain.Build({}, &source), EngineError);
+  EXPECT_THROW(chain.Build({&a, nullptr}, &source), EngineError);
+  EXPECT_THROW(chain.Build({&a, &b, &a}, &source), EngineError);
+  EXPECT_FALSE(chain.Wired());
+  EXPECT_THROW(a.BufferTokens(0), EngineError) << "a failed wiring leaves no member wired";
+
+  a.SetIsEnabled();
+  b.SetIsEnabled();
+  chain.Build({&a, &b}, &source);
+  TMemberChain other;
+  EXPECT_THROW(other.Build({&b}, &source), EngineError) << "b is in the first chain";
+  EXPECT_EQ(chain.Next()->SourceCode, "w0<w2>b") << "the first chain still works";
+  chain.Clear();
+  EXPECT_THROW(a.BufferTokens(a.Count()), EngineError) << "looking past its look-ahead";
+  EXPECT_THROW(b.GetNextToken(), EngineError);
+  TTextSource again(3);
+  other.Build({&b}, &again);
+  EXPECT_EQ(other.Next()->SourceCode, "w0b") << "free again after Clear";
+
+  TMemberChain noSource;
+  TTagger c(TTraits{"c", true, &journal});
+  noSource.Build({&c}, nullptr);
+  EXPECT_THROW(noSource.Next(), EngineError);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class TCommentEater : public TBufferedTokenProcessor {
   bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   void OnFileStart() override;
   const char* ClassName() const override { return "TCommentEater"; }
 

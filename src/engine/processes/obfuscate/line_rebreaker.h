@@ -15,6 +15,7 @@ class TLineRebreaker : public TBufferedTokenProcessor {
   bool GetIsEnabled() override;
   void OnProcessToken(TokenPtr& token) override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   const char* ClassName() const override { return "TLineRebreaker"; }
 
  private:

@@ -10,6 +10,7 @@ class TLineUnbreaker : public TBufferedTokenProcessor {
   bool GetIsEnabled() override;
   void OnProcessToken(TokenPtr& token) override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   void OnFileStart() override;
   const char* ClassName() const override { return "TLineUnbreaker"; }
 

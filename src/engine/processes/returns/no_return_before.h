@@ -12,6 +12,7 @@ class TNoReturnBefore : public TLineBreakProcess {
   bool GetIsEnabled() override;
   void OnFileStart() override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   bool IsTokenInContext(const TToken& token) override;
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TNoReturnBefore"; }

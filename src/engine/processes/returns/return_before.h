@@ -10,6 +10,7 @@ class TReturnBefore : public TLineBreakProcess {
   bool GetIsEnabled() override;
   void OnFileStart() override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   void OnProcessToken(TokenPtr& token) override;
   const char* ClassName() const override { return "TReturnBefore"; }
 

@@ -13,6 +13,7 @@ class TNoSpaceBefore : public TBufferedTokenProcessor {
   bool GetIsEnabled() override;
   bool IsTokenInContext(const TToken& token) override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   void OnProcessToken(TokenPtr& token) override;
   void OnFileStart() override;
   const char* ClassName() const override { return "TNoSpaceBefore"; }

@@ -18,6 +18,7 @@ class TUsesClauseProcess : public TBufferedTokenProcessor {
   void OnFileStart() override;
   bool IsTokenInContext(const TToken& token) override;
   void ProcessToken(TokenPtr& token) override;
+  bool SeesEveryToken() const override { return true; }
   const char* ClassName() const override { return "TUsesClauseProcess"; }
 
  protected:
