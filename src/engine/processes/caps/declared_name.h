@@ -5,8 +5,9 @@ namespace plexor {
 
 // True for a word the token context places where a name is declared that the compiled
 // program keeps as it is spelt (run-time type information, published tables): a type's
-// name, an enumeration value or a procedure type's parameter, a property, a field, a
-// method and its parameters. Recasing such a word changes the object code.
+// name, an enumeration value or a procedure type's parameter, a property, a field (also
+// of a variant part), a method and its parameters. Recasing such a word changes the
+// object code.
 inline bool IsDeclaredNameByContext(const TToken& t) {
   if (t.RHSColon || t.RHSAssign) return false;
   if (t.InProperty) return t.SquareBracketLevel == 0;
@@ -16,7 +17,8 @@ inline bool IsDeclaredNameByContext(const TToken& t) {
   if (t.StructuredType == stNotInStructuredType || t.ClassDefinitionSection == cdHeritage)
     return false;
   if (t.ProcedureSection == psProcedureDefinition) return t.RoundBracketLevel <= 1;
-  return t.ProcedureSection == psNotInProcedure && t.RoundBracketLevel == 0 &&
+  // Inside brackets only the fields of a variant part: "0: (Single: Byte)".
+  return t.ProcedureSection == psNotInProcedure && (t.RoundBracketLevel == 0 || t.RecordCaseCount > 0) &&
          t.SquareBracketLevel == 0;
 }
 
