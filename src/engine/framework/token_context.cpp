@@ -444,7 +444,10 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     // The variant parts raised the level at each "of"; the record's end takes them back.
     BlockNestingLevel -= RecordCaseCount;
     RecordCaseCount = 0;
-    if (RecordNestingLevel <= 1) StructuredType = stNotInStructuredType;
+    if (RecordNestingLevel <= 1) {
+      StructuredType = stNotInStructuredType;
+      IsClassMethod = false;  // a "class" prefix never outlives its record
+    }
   }
 }
 
@@ -887,8 +890,8 @@ bool TTokenContext::StartsAnonymousMethod(const TToken& token) const {
 // "class operator Add(...)" of Delphi records and Free Pascal's "operator +(...)".
 bool TTokenContext::IsOperatorHeading(const TToken& token) {
   if (!IsWordText(token, "operator")) return false;
-  if (ProcedureSection == psProcedureBody || RoundBracketLevel > 0 || SquareBracketLevel > 0 || RHSEquals ||
-      RHSColon)
+  if (ProcedureSection == psProcedureBody || RoundBracketLevel > 0 || SquareBracketLevel > 0 ||
+      (RHSEquals && !RecordHeadingEquals) || RHSColon)
     return false;
   if (PrevSolidWord == wClass) return true;
   if (StructuredType != stNotInStructuredType) return false;

@@ -833,6 +833,33 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"class operator first in a record",
+     "unit U;\n"
+     "interface\n"
+     "type\n"
+     "  TRec = record\n"
+     "    class operator AddRef(var A: TRec);\n"
+     "  end;\n"
+     "  TObj = object\n"
+     "    I: Integer;\n"
+     "  end;\n"
+     "implementation\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "type\n"
+     "  TRec = record\n"
+     "    class operator AddRef(var A: TRec);\n"
+     "  end;\n"
+     "  TObj = object\n"
+     "    I: integer;\n"
+     "  end;\n"
+     "\n"
+     "implementation\n"
+     "\n"
+     "end.\n"},
 };
 
 TEST(ModernDelphi, EachConstructIsLaidOutLikeItsOlderRelatives) {
