@@ -91,6 +91,7 @@ void TTokenContext::OnFileStart() {
   OpenStringOnLine = false;
   Conditionals.clear();
   PendingEndIf.reset();
+  AlternativeBody.reset();
   PrevSolidType = ttUnknown;
   PrevSolidWord = wUnknown;
   PrevSolidMarks = TContextMarks{};
@@ -215,6 +216,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   }
 
   if (t.IsSolid()) {
+    AlternativeBody.reset();
     PrevSolidEquals = (t.Word == wEquals && t.TokenType == ttOperator) || ClosesIntoEquals(t);
     PrevSolidType = t.TokenType;
     PrevSolidWord = t.Word;
@@ -1050,9 +1052,18 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
   }
   const std::string name = DirectiveName(token);
   if (name.empty()) return;
+  std::optional<TConditional> alternative = std::move(AlternativeBody);
+  AlternativeBody.reset();
   if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT") {
-    // Deeper than any real unit: past it, conditionals are not followed.
-    if (Conditionals.size() < 64) Conditionals.push_back({SaveState(), {}, true});
+    if (alternative) {
+      // Another body for the same heading: it starts where the one before started, as an
+      // "{$ELSE}" branch would, and the text after it goes on from the end of the first.
+      RestoreState(alternative->AtIf);
+      Conditionals.push_back(std::move(*alternative));
+    } else if (Conditionals.size() < 64) {
+      // Deeper than any real unit: past it, conditionals are not followed.
+      Conditionals.push_back({SaveState(), {}, true});
+    }
   } else if (Conditionals.empty()) {
     return;
   } else if (name == "ELSE" || name == "ELSEIF") {
@@ -1065,6 +1076,13 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
     PendingEndIf = c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    // "procedure P; {$IFDEF A} begin ... end; {$ENDIF} {$IFDEF B} begin ... end; {$ENDIF}":
+    // a branch that completed the body of a heading before it may be followed at once by
+    // another body for the same heading.
+    const TProcedureSection at = c.AtIf.ProcedureSection;
+    if ((at == psProcedureDirectives || at == psProcedureDeclarations) &&
+        PendingEndIf->ProcedureNestingLevel < c.AtIf.ProcedureNestingLevel)
+      AlternativeBody = TConditional{c.AtIf, *PendingEndIf, false};
     RestoreState(c.AtIf);
     Conditionals.pop_back();
   }

@@ -128,6 +128,9 @@ class TTokenContext : public TBufferedTokenProcessor {
   std::vector<TOuterClass> OuterClasses;
   std::vector<TConditional> Conditionals;
   std::optional<TState> PendingEndIf;
+  // Just after an "{$ENDIF}" whose branch completed a body: the conditional that another
+  // body for the same heading takes up.
+  std::optional<TConditional> AlternativeBody;
   bool InlineDeclaration = false;
   bool InlineForDeclaration = false;
   bool RecordHelperHeading = false;

@@ -9,6 +9,13 @@ namespace plexor {
 // of a variant part), a method and its parameters. Recasing such a word changes the
 // object code.
 inline bool IsDeclaredNameByContext(const TToken& t) {
+  // Inside the brackets of a declared type (a procedural type's parameters, also of a
+  // variable or field, "F: function(Data: Pointer)"; an enumeration), not in a typed
+  // constant's value. The "=" of "TFoo = record" still stands on a record's first field.
+  if (t.RoundBracketLevel > 0 && t.DeclarationSection != dsNotInDeclaration && !t.RHSAssign &&
+      (t.ProcedureSection == psNotInProcedure || t.ProcedureSection == psProcedureDeclarations) &&
+      (!t.RHSEquals || t.StructuredType != stNotInStructuredType))
+    return true;
   if (t.RHSColon || t.RHSAssign) return false;
   if (t.InProperty) return t.SquareBracketLevel == 0;
   if (t.DeclarationSection == dsType && t.StructuredType == stNotInStructuredType &&
