@@ -19,9 +19,7 @@
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
 #include "cli/unified_diff.h"
-#include "engine/convert/file_converter.h"
-#include "engine/convert/string_converter.h"
-#include "engine/framework/token_context.h"
+#include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/settings_keys.h"
 
@@ -188,31 +186,38 @@ int TCommandLine::Parse(int argc, char** argv) {
   return -1;
 }
 
-std::string TCommandLine::FindProjectSettings(const std::string& folder) {
+TSettings* TCommandLine::SettingsFor(const std::string& path) {
+  if (!options_.SettingsFile.empty()) return SettingsFromFile(options_.SettingsFile, true);
+  std::error_code ec;
+  const std::string folder =
+      path == "-" ? "." : fs::is_directory(path, ec) ? path : fs::absolute(path, ec).parent_path().string();
+  const std::string file = ProjectSettingsOf(folder);
+  return file.empty() ? SettingsFromFile(TSettings::DefaultFileName(), false) : SettingsFromFile(file, true);
+}
+
+std::string TCommandLine::ProjectSettingsOf(const std::string& folder) {
   std::error_code ec;
   fs::path dir = fs::absolute(folder, ec).lexically_normal();
   if (ec) return "";
   if (!dir.empty() && dir.filename().empty()) dir = dir.parent_path();
-  for (;;) {
-    const fs::path candidate = dir / ".plexor.reg";
-    if (fs::exists(fs::symlink_status(candidate, ec))) return candidate.string();
-    if (fs::exists(fs::symlink_status(dir / ".git", ec))) return "";
-    if (!dir.has_parent_path() || dir.parent_path() == dir) return "";
-    dir = dir.parent_path();
-  }
+  const auto known = projectFiles_.find(dir.string());
+  if (known != projectFiles_.end()) return known->second;
+  std::string found;
+  if (const fs::path candidate = dir / ".plexor.reg"; fs::exists(fs::symlink_status(candidate, ec)))
+    found = candidate.string();
+  else if (!fs::exists(fs::symlink_status(dir / ".git", ec)) && dir.has_parent_path() && dir.parent_path() != dir)
+    found = ProjectSettingsOf(dir.parent_path().string());
+  projectFiles_.emplace(dir.string(), found);
+  return found;
 }
 
-TSettings* TCommandLine::SettingsFor(const std::string& path) {
-  std::string file = options_.SettingsFile;
-  bool named = !file.empty();
-  if (!named) {
-    std::error_code ec;
-    const std::string folder =
-        path == "-" ? "." : fs::is_directory(path, ec) ? path : fs::absolute(path, ec).parent_path().string();
-    file = FindProjectSettings(folder);
-    named = !file.empty();
-    if (!named) file = TSettings::DefaultFileName();
-  }
+TSettings* TCommandLine::FolderSettings(const std::string& folder) {
+  TSettings* settings = SettingsFor(folder);
+  if (!settings) folderSettingsFailed_ = true;
+  return settings;
+}
+
+TSettings* TCommandLine::SettingsFromFile(const std::string& file, bool named) {
   auto it = settings_.find(file);
   if (it != settings_.end()) return it->second.get();
   std::unique_ptr<TSettings> loaded = LoadSettings(file, named);
@@ -273,27 +278,36 @@ std::unique_ptr<TSettings> TCommandLine::LoadSettings(const std::string& file, b
   return settings;
 }
 
-void TCommandLine::SetUpConverter() {
-  converter_ = std::make_unique<TFileConverter>();
-  converter_->KeepRunMemory = true;
-  converter_->Jobs = options_.Jobs > 0 ? options_.Jobs : CoreCount();
-  converter_->OnStatusMessage = [this](const std::string& text) {
+void TCommandLine::SetUpEngine() {
+  TEngineCallbacks callbacks;
+  callbacks.OnStatus = [this](const std::string& text) {
     if (!IsRunSummary(text)) Status(text);
   };
-  converter_->OnErrorMessage = [this](const std::string& text) { Error(text); };
-  converter_->OnShowMessage = [this](const std::string& text) {
+  callbacks.OnError = [this](const std::string& text) { Error(text); };
+  callbacks.OnRequestMessage = [this](const std::string& text) {
     Error(text);
     requestFailed_ = true;
   };
-  converter_->Log->OnFailure = [this](const std::string& text) { Error(text); };
+  callbacks.OnLogFailure = [this](const std::string& text) { Error(text); };
   // A block level below zero is a remark on the source, not a fault of the request.
-  if (auto* context = dynamic_cast<TTokenContext*>(converter_->Pipeline->Get_Item(0)))
-    context->SetOnShowMessage([this](const std::string& text) { Status(text); });
-  converter_->OnOverwriteQuestion = [this](const std::string& question) {
+  callbacks.OnUnitMessage = [this](const std::string& text) { Status(text); };
+  callbacks.OnOverwriteQuestion = [this](const std::string& question) {
     if (options_.Yes) return TOverwriteAnswer::All;
     if (HaveTerminal()) return AskOverwrite(question);
     return TOverwriteAnswer::No;
   };
+  if (options_.Stdout || options_.Check || options_.Diff)
+    callbacks.OnResult = [this](const std::string& name, const std::string& text) {
+      std::string original;
+      if (!ReadFileBytes(name, original)) original.clear();
+      TakeResult(name, original, text);
+    };
+  // Each folder's own project settings file, unless one file was named for the whole run.
+  if (options_.SettingsFile.empty())
+    callbacks.OnFolderSettings = [this](const std::string& folder) { return FolderSettings(folder); };
+  engine_ = std::make_unique<TPlexorEngine>(std::move(callbacks));
+  engine_->SetKeepRunMemory(true);
+  engine_->SetJobs(options_.Jobs > 0 ? options_.Jobs : CoreCount());
 }
 
 int TCommandLine::Run() {
@@ -322,17 +336,19 @@ int TCommandLine::Run() {
     if (!settings.back()) return ExitUsage;
   }
 
-  SetUpConverter();
-  // No backup or output of any path may replace a source of another.
+  SetUpEngine();
+  // No backup or output of any path may replace a source of another. This also reads the
+  // settings of every folder a run will enter, so that a bad one stops it here too.
   for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
     const std::string& path = options_.Paths[i];
     if (path == "-") continue;
     TSetFile& file = settings[i]->File();
     file.SourceMode = !fs::is_directory(path) ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
     file.Input = path;
-    converter_->SetSettings(settings[i]);
-    converter_->RememberSources();
+    engine_->SetSettings(settings[i]);
+    engine_->RememberSources();
   }
+  if (folderSettingsFailed_) return ExitUsage;
   bool runFailed = false;
   for (std::size_t i = 0; i < options_.Paths.size() && !aborted_; ++i) {
     const std::string& path = options_.Paths[i];
@@ -391,16 +407,16 @@ void TCommandLine::RunStandardInput(TSettings& settings) {
     DumpTokens(text, kStdinName, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
   }
-  TStringConverter converter;
-  converter.FileName = kStdinName;
-  converter.SetSettings(&settings);
-  converter.Log->OnFailure = [this](const std::string& s) { Error(s); };
-  converter.OnStatusMessage = [this](const std::string& s) {
+  TEngineCallbacks callbacks;
+  callbacks.OnLogFailure = [this](const std::string& s) { Error(s); };
+  callbacks.OnStatus = [this](const std::string& s) {
     if (!IsRunSummary(s)) Status(s);
   };
-  converter.OnErrorMessage = [this](const std::string& s) { Error(s); };
-  converter.OnShowMessage = [this](const std::string& s) { Status(s); };
-  const auto result = converter.ConvertText(text);
+  callbacks.OnError = [this](const std::string& s) { Error(s); };
+  callbacks.OnRequestMessage = [this](const std::string& s) { Status(s); };
+  TPlexorEngine engine(std::move(callbacks));
+  engine.SetSettings(&settings);
+  const auto result = engine.FormatText(text, kStdinName);
   if (!result) {
     ++failed_;
     return;
@@ -423,29 +439,22 @@ void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
   TSetFile& file = settings.File();
   file.SourceMode = !directory ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
   file.Input = path;
-  converter_->SetSettings(&settings);
-  converter_->OnResult = nullptr;
+  engine_->SetSettings(&settings);
   const bool toResult = options_.Stdout || options_.Check || options_.Diff;
-  if (toResult) {
-    converter_->OnResult = [this](const std::string& name, const std::string& text) {
-      std::string original;
-      if (!ReadFileBytes(name, original)) original.clear();
-      TakeResult(name, original, text);
-    };
-  } else if (!Confirmed(path, directory, settings)) {
+  if (!toResult && !Confirmed(path, directory, settings)) {
     ++skipped_;
     return;
   }
-  converter_->Convert();
-  failed_ += converter_->FailedCount;
-  skipped_ += converter_->SkippedCount;
+  engine_->Run();
+  const TRunTotals run = engine_->Totals();
+  failed_ += run.Failed;
+  skipped_ += run.Skipped;
   if (!toResult) {
-    formatted_ += converter_->ChangedCount;
-    unchanged_ += converter_->UnchangedCount;
+    formatted_ += run.Changed;
+    unchanged_ += run.Unchanged;
   }
-  if (converter_->Aborted) aborted_ = true;
-  if (directory && converter_->FileCount == 0 && converter_->FailedCount == 0 && converter_->SkippedCount == 0 &&
-      !converter_->Aborted) {
+  if (run.Aborted) aborted_ = true;
+  if (directory && run.Files == 0 && run.Failed == 0 && run.Skipped == 0 && !run.Aborted) {
     Error("No .pas or .dpr file was formatted in " + path);
     nothingFound_ = true;
   }

@@ -6,7 +6,7 @@
 
 namespace plexor {
 class TSettings;
-class TFileConverter;
+class TPlexorEngine;
 }  // namespace plexor
 
 namespace plexor::cli {
@@ -46,22 +46,25 @@ class TCommandLine {
   ~TCommandLine();
   int Main(int argc, char** argv);
 
-  // The project settings file that governs files in folder: .plexor.reg in the folder or
-  // the nearest parent, looking no further up than the root or the first folder that holds
-  // .git. Empty when there is none.
-  static std::string FindProjectSettings(const std::string& folder);
-
  private:
   int Parse(int argc, char** argv);
   // The settings for a PATH ("-": the current folder), loaded once per file; nullptr, with
   // the message given and the status set to ExitUsage, when they cannot be had.
   TSettings* SettingsFor(const std::string& path);
+  // The settings that govern the files of a folder a directory run enters; nullptr, with
+  // the message given, when they cannot be read.
+  TSettings* FolderSettings(const std::string& folder);
+  // The project settings file that governs files in folder: .plexor.reg in the folder or
+  // the nearest parent, looking no further up than the root or the first folder that holds
+  // .git. Empty when there is none. Each folder is looked at once.
+  std::string ProjectSettingsOf(const std::string& folder);
+  TSettings* SettingsFromFile(const std::string& file, bool named);
   std::unique_ptr<TSettings> LoadSettings(const std::string& file, bool named);
   int Run();
   void RunStandardInput(TSettings& settings);
   void RunPath(const std::string& path, TSettings& settings);
   bool Confirmed(const std::string& path, bool directory, TSettings& settings);
-  void SetUpConverter();
+  void SetUpEngine();
   // A result that goes to standard output, a --check list or a --diff instead of a file.
   void TakeResult(const std::string& name, const std::string& original, const std::string& result);
   bool WriteOut(const std::string& text);
@@ -75,7 +78,9 @@ class TCommandLine {
 
   TOptions options_;
   std::map<std::string, std::unique_ptr<TSettings>> settings_;  // by settings file name
-  std::unique_ptr<TFileConverter> converter_;
+  std::map<std::string, std::string> projectFiles_;  // by absolute folder name
+  std::unique_ptr<TPlexorEngine> engine_;
+  bool folderSettingsFailed_ = false;
   bool requestFailed_ = false;  // a message about the request itself (exit 2)
   bool outputFailed_ = false;
   bool aborted_ = false;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/convert/file_converter.h"
+#include "engine/convert/run_callbacks.h"
 
 namespace plexor::cli {
 

@@ -2,44 +2,13 @@
 
 #include <memory>
 
-#include "engine/framework/pipeline.h"
-#include "engine/framework/token_context.h"
-#include "engine/log/log.h"
-#include "engine/settings/settings.h"
-#include "engine/tokens/string_reader.h"
-#include "engine/tokens/tokeniser.h"
+#include "base/text.h"
+#include "engine/plexor_engine.h"
+#include "engine/tokens/token.h"
 
 namespace plexor::cli {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0.
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t n;
-  unsigned min;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  unsigned cp = c & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return n;
-}
 
 void Field(std::string& out, const char* name, const std::string& jsonValue) {
   if (out.size() > 1) out += ',';
@@ -62,7 +31,7 @@ std::string JsonString(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     if (c >= 0x80) {
-      if (std::size_t n = Utf8Length(bytes, i)) {
+      if (std::size_t n = Utf8SequenceLength(bytes, i)) {
         out.append(bytes, i, n);
         i += n;
       } else {
@@ -146,37 +115,13 @@ std::string TokenJson(const TToken& t) {
 
 void DumpTokens(const std::string& text, const std::string& fileName, TSettings& settings, std::FILE* out,
                 const std::function<void(const std::string&)>& onMessage) {
-  TLog log;
-  log.SetSettings(&settings);
-  TStringReader reader(text);
-  TTokeniser tokeniser;
-  TStringProc name = [fileName] { return fileName; };
-  tokeniser.SetReader(&reader);
-  tokeniser.SetLog(&log);
-  tokeniser.SetSettings(&settings);
-  tokeniser.SetGetFileName(name);
-  TPipeline pipeline;
-  auto context = std::make_unique<TTokenContext>();
-  context->SetOnShowMessage(onMessage);
-  pipeline.Add(std::move(context));
-  pipeline.SetSettings(&settings);
-  pipeline.SetLog(&log);
-  pipeline.SetGetFileName(name);
-  pipeline.SetTokenSource(&tokeniser);
-  pipeline.OnRunStart();
-  pipeline.SetIsEnabled();
-  tokeniser.OnFileStart();
-  pipeline.OnFileStart();
-  for (;;) {
-    TokenPtr token = pipeline.GetNextToken();
-    if (token->TokenType == ttEOF) break;
-    const std::string line = TokenJson(*token) + "\n";
-    std::fwrite(line.data(), 1, line.size(), out);
-  }
-  pipeline.Flush();
-  pipeline.OnFileEnd();
-  tokeniser.OnFileEnd();
-  log.CloseLog();
+  TPlexorEngine::DumpTokens(
+      text, fileName, settings,
+      [out](const TToken& token) {
+        const std::string line = TokenJson(token) + "\n";
+        std::fwrite(line.data(), 1, line.size(), out);
+      },
+      onMessage);
 }
 
 }  // namespace plexor::cli

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/convert/file_converter.h"
+#include "engine/convert/run_callbacks.h"
 
 class QDialog;
 class QWidget;

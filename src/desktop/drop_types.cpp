@@ -1,6 +1,6 @@
 #include "desktop/drop_types.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

@@ -24,7 +24,7 @@
 #include "desktop/pages/fr_any_caps_settings.h"
 #include "desktop/pages/fr_reserved_caps_settings.h"
 #include "desktop/string_convert.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

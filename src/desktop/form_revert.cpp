@@ -6,7 +6,7 @@
 
 #include "desktop/dialog_hooks.h"
 #include "desktop/string_convert.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -1,6 +1,6 @@
 #include "desktop/fr_settings_frame.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

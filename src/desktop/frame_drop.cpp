@@ -5,7 +5,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

@@ -14,10 +14,9 @@
 #include "desktop/frm_run_summary.h"
 #include "desktop/frm_about_box.h"
 #include "desktop/path_text.h"
-#include "desktop/source_file_count.h"
 #include "desktop/standard_images.h"
 #include "desktop/string_convert.h"
-#include "engine/convert/file_converter.h"
+#include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -146,9 +145,15 @@ void TfrmMain::FormCreate(const std::string& settingsFileName) {
     ShowError(QStringLiteral("The settings could not be read: ") + ToQString(Settings->LoadError()) +
               QStringLiteral("\nThe default settings are in use; the settings file is left as it is."));
 
-  Converter = std::make_unique<TFileConverter>();
-  Converter->SetSettings(Settings.get());
-  ConnectConverter();
+  // Values that did not fit their keys hold their defaults; the next run's summary lists
+  // them, and the status bar says so now.
+  for (const std::string& bad : Settings->BadValues()) settingsMessages_ << ToQString(bad);
+  if (!settingsMessages_.isEmpty())
+    sb->showMessage(settingsMessages_.size() == 1
+                        ? settingsMessages_.first()
+                        : settingsMessages_.first() + QStringLiteral(" (and %1 more)").arg(settingsMessages_.size() - 1));
+
+  MakeEngine();
 
   frBasic->Settings = Settings.get();
   frBasic->Read();
@@ -156,13 +161,13 @@ void TfrmMain::FormCreate(const std::string& settingsFileName) {
   UpdateHints();
 }
 
-void TfrmMain::ConnectConverter() {
-  Converter->GuiMessages = true;
-  Converter->OnStatusMessage = [this](const std::string& text) { ShowStatusMessage(text); };
-  Converter->OnErrorMessage = [this](const std::string& text) { OnErrorMessage(text); };
+void TfrmMain::MakeEngine() {
+  TEngineCallbacks callbacks;
+  callbacks.OnStatus = [this](const std::string& text) { ShowStatusMessage(text); };
+  callbacks.OnError = [this](const std::string& text) { OnErrorMessage(text); };
   // The token context's nesting-level message for the unit being formatted, and problems
   // with the request (no such file or directory); none of them stops the run for a box.
-  Converter->OnShowMessage = [this](const std::string& text) {
+  callbacks.OnRequestMessage = [this](const std::string& text) {
     if (report_.CurrentFile().isEmpty()) {
       requestMessages_ << ToQString(text);
       return;
@@ -171,19 +176,21 @@ void TfrmMain::ConnectConverter() {
     OnUnitMessage(TRunReport::Message, text, Settings->Clarify().Warnings);
   };
   // Warnings are in the log already.
-  Converter->Pipeline->SetOnLogWarning([this](const std::string& text) {
+  callbacks.OnWarning = [this](const std::string& text) {
     report_.AddForCurrent(TRunReport::Message, ToQString(text));
     sb->showMessage(ToQString(text));
-  });
-  Converter->OnOverwriteQuestion = [this](const std::string& question) {
+  };
+  callbacks.OnOverwriteQuestion = [this](const std::string& question) {
     return DialogHooks().OverwriteQuestion(this, ToQString(question));
   };
+  Engine = std::make_unique<TPlexorEngine>(std::move(callbacks));
+  Engine->SetSettings(Settings.get());
 }
 
 void TfrmMain::LogLine(const std::string& text) {
   // A log that cannot be written is reported when the run ends, by the run itself.
   try {
-    Converter->Log->LogError(text);
+    Engine->LogError(text);
   } catch (const std::exception&) {
   }
 }
@@ -228,7 +235,7 @@ void TfrmMain::OnErrorMessage(const std::string& text) {
 void TfrmMain::FormDestroy() {
   if (!Settings) return;
   frBasic->Write();
-  Converter.reset();
+  Engine.reset();
   // Stored here rather than by the settings themselves, so that a failure is seen.
   if (Settings->WriteOnDestroy) {
     Settings->WriteOnDestroy = false;
@@ -272,17 +279,19 @@ void TfrmMain::RunConverter() {
   requestMessages_.clear();
   finalText_.clear();
   filesDone_ = 0;
-  filesTotal_ = CountSourceFiles(*Settings);
+  for (const QString& message : settingsMessages_) report_.Add(TRunReport::Message, QString(), message);
+  settingsMessages_.clear();
+  filesTotal_ = static_cast<int>(TPlexorEngine::PlanRun(*Settings).size());
   pbProgress->setRange(0, std::max(1, filesTotal_));
   pbProgress->setValue(0);
   SetRunning(true);
   QString error;
   try {
-    Converter->Convert();
+    Engine->Run();
   } catch (const std::exception& e) {
     error = ToQString(e.what());
   }
-  if (Converter->Aborted && filesDone_ < filesTotal_) report_.SetStopped(filesDone_, filesTotal_);
+  if (Engine->Totals().Aborted && filesDone_ < filesTotal_) report_.SetStopped(filesDone_, filesTotal_);
   filesTotal_ = 0;
   SetRunning(false);
   // What stopped the run: the unit's failure when a unit was under way, else the run's.
@@ -310,7 +319,7 @@ void TfrmMain::ShowRunEnd() {
 }
 
 void TfrmMain::aStopExecute() {
-  if (running_) Converter->Aborted = true;
+  if (running_) Engine->Abort();
 }
 
 void TfrmMain::SetRunning(bool running) {

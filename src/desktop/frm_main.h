@@ -17,11 +17,11 @@
 namespace plexor {
 
 class TSettings;
-class TFileConverter;
+class TPlexorEngine;
 
 // The desktop program's window: the basic frame as its body, the commands in a menu, a tool
-// bar and shortcuts, the converter's progress in the status bar. It owns the settings and
-// the file converter for the whole run.
+// bar and shortcuts, the run's progress in the status bar. It owns the settings and the
+// engine for the whole run.
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -32,7 +32,7 @@ class TfrmMain : public QMainWindow {
   static std::string DefaultSettingsFileName();
 
   std::unique_ptr<TSettings> Settings;
-  std::unique_ptr<TFileConverter> Converter;
+  std::unique_ptr<TPlexorEngine> Engine;
 
   QStatusBar* sb;
   QToolBar* tlbTop;
@@ -93,7 +93,7 @@ class TfrmMain : public QMainWindow {
   void CreateToolBar();
   void SetRunning(bool running);
   void RunConverter();
-  void ConnectConverter();
+  void MakeEngine();
   void OnUnitMessage(TRunReport::TKind kind, const std::string& text, bool listed);
   void OnErrorMessage(const std::string& text);
   void ShowRunEnd();
@@ -106,6 +106,7 @@ class TfrmMain : public QMainWindow {
   TRunReport report_;
   QString finalText_;               // the converter's last word on the run
   QStringList requestMessages_;     // problems with the request itself, shown after the run
+  QStringList settingsMessages_;    // values the settings file held that did not fit, for the next summary
 };
 
 }  // namespace plexor

@@ -1,6 +1,10 @@
 #include "desktop/page_controls.h"
 
 #include <algorithm>
+#include <string>
+
+#include "base/engine_error.h"
+#include "engine/settings/settings_keys.h"
 
 namespace plexor {
 
@@ -32,8 +36,14 @@ void TSettingIntegerEdit::DoExit() {
   TVkIntegerEdit::DoExit();
 }
 
-TVkIntegerEdit* NewIntegerEdit(QWidget* parent, std::optional<int> minValue, std::optional<int> maxValue, int width) {
+TVkIntegerEdit* NewIntegerEdit(QWidget* parent, const char* section, const char* key, int width) {
+  const std::optional<TKeyBounds> bounds = KeyBounds(section, key);
+  // A box without a key of the table is a slip in a page, found by the page tests.
+  Assert(FindKeyInfo(section, key) != nullptr, std::string("NewIntegerEdit: no settings key ") + section + "." + key);
+  const std::optional<int> minValue = bounds ? std::optional<int>(bounds->Min) : std::nullopt;
+  const std::optional<int> maxValue = bounds ? std::optional<int>(bounds->Max) : std::nullopt;
   auto* edit = new TSettingIntegerEdit(parent);
+  edit->setProperty("settingsKey", QString::fromLatin1(section) + QLatin1Char('.') + QString::fromLatin1(key));
   // The maximum first: setting it may pull the minimum down.
   edit->SetMaxValue(maxValue.value_or(0));
   edit->SetMinValue(minValue.value_or(0));

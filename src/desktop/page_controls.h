@@ -31,9 +31,10 @@ class TSettingIntegerEdit : public TVkIntegerEdit {
   int lastValid_ = 0;
 };
 
-// An integer box with the given bounds; a missing bound is switched off.
-TVkIntegerEdit* NewIntegerEdit(QWidget* parent, std::optional<int> minValue, std::optional<int> maxValue,
-                               int width = 60);
+// The integer box of a settings key, with the bounds the key table gives it, so that the
+// box takes nothing a settings file could not hold. A key without bounds has none. The box's
+// "settingsKey" property names the key ("Returns.MaxLineLength").
+TVkIntegerEdit* NewIntegerEdit(QWidget* parent, const char* section, const char* key, int width = 60);
 // A list with one entry per line, a vertical scroll bar when needed, and no line limit.
 TVkMemoEx* NewListMemo(QWidget* parent);
 // A plain multi-line edit for a list.

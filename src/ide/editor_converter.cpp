@@ -1,37 +1,45 @@
 #include "ide/editor_converter.h"
 
-#include "engine/framework/engine_error.h"
-#include "engine/settings/settings.h"
+#include <exception>
+
+#include "base/engine_error.h"
 
 namespace plexor {
 
-TEditorConverter::TEditorConverter() { Init(); }
+namespace {
 
-TEditorConverter::~TEditorConverter() {
-  // The gathered text of an unfinished unit is never delivered.
-  if (Writer) Writer->Discard();
+constexpr const char* kFailurePrefix = "Could not convert the unit: ";
+
+}  // namespace
+
+TEngineCallbacks TEditorConverter::Callbacks() {
+  TEngineCallbacks callbacks;
+  callbacks.OnStatus = [this](const std::string& text) { Status(text); };
+  callbacks.OnError = [this](const std::string& text) { Error(text); };
+  callbacks.OnRequestMessage = [this](const std::string& text) {
+    if (OnShowMessage)
+      OnShowMessage(text);
+    else
+      Status(text);
+  };
+  callbacks.OnOverwriteQuestion = [this](const std::string& question) {
+    return OnOverwriteQuestion ? OnOverwriteQuestion(question) : TOverwriteAnswer::No;
+  };
+  return callbacks;
 }
 
-std::unique_ptr<TCodeReader> TEditorConverter::CreateReader() { return std::make_unique<TEditorReader>(); }
-std::unique_ptr<TCodeWriter> TEditorConverter::CreateWriter() { return std::make_unique<TEditorWriter>(); }
+TEditorConverter::TEditorConverter() : engine_(Callbacks()) {}
 
-TEditorReader& TEditorConverter::EditorReader() {
-  auto* reader = dynamic_cast<TEditorReader*>(Reader.get());
-  Assert(reader != nullptr, "TEditorConverter.EditorReader: the reader is no editor reader");
-  return *reader;
-}
+TEditorConverter::~TEditorConverter() = default;
 
-TEditorWriter& TEditorConverter::EditorWriter() {
-  auto* writer = dynamic_cast<TEditorWriter*>(Writer.get());
-  Assert(writer != nullptr, "TEditorConverter.EditorWriter: the writer is no editor writer");
-  return *writer;
+void TEditorConverter::SetSettings(TSettings* settings) { engine_.SetSettings(settings); }
+
+void TEditorConverter::Status(const std::string& text) {
+  if (OnStatusMessage) OnStatusMessage(text);
 }
 
 void TEditorConverter::OnRunStart() {
-  TConverter::OnRunStart();
-  Aborted = false;
-  FileCount = 0;
-  FailedCount = 0;
+  engine_.BeginRun();
   Errors.clear();
 }
 
@@ -41,36 +49,52 @@ bool TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
   Assert(buffer != nullptr, "TEditorConverter.ConvertUnit: the editor has no edit buffer");
   const std::string fileName = buffer->FileName();
   if (buffer->IsReadOnly()) {
-    SendStatusMessage("Unit is read only. Cannot format " + fileName);
+    Status("Unit is read only. Cannot format " + fileName);
     return true;
   }
-  Pipeline->SetIsEnabled();
-
   // The editor is held only while its unit converts, whatever happens.
   struct TEditorLease {
     TEditorReader& reader;
     TEditorWriter& writer;
-    std::string& fileName;
     ~TEditorLease() {
       reader.SetEditorUnit(nullptr);
       writer.SetEditorUnit(nullptr);
-      fileName.clear();
     }
-  } lease{EditorReader(), EditorWriter(), currentFileName_};
-  currentFileName_ = fileName;
-  lease.reader.SetEditorUnit(editor);
-  lease.writer.SetEditorUnit(editor);
-  const bool converted = DoConvertUnit();
-  ++FileCount;
-  // The failure itself was reported by DoConvertUnit.
-  if (converted) SendStatusMessage("Formatted unit " + fileName);
-  return converted;
+  } lease{reader_, writer_};
+  reader_.SetEditorUnit(editor);
+  writer_.SetEditorUnit(editor);
+  std::string text;
+  try {
+    reader_.ReadFromSource();
+    text = reader_.ByteOrderMark + reader_.Source;
+  } catch (const std::exception& e) {
+    Error(kFailurePrefix + std::string(e.what()));
+    return false;
+  }
+  // A failure was reported by the engine.
+  const std::optional<std::string> result = engine_.FormatUnit(text, fileName);
+  if (!result) return false;
+  try {
+    writer_.Write(*result);
+  } catch (const std::exception& e) {
+    Error(kFailurePrefix + std::string(e.what()));
+    return false;
+  }
+  Status("Formatted unit " + fileName);
+  return true;
 }
 
-void TEditorConverter::AfterConvert() {
-  FinalSummary();
-  Log->CloseLog();
-  if (Settings != nullptr && Settings->Log().ViewLogAfterRun) Settings->Log().ViewLog();
+void TEditorConverter::FormatFile(const std::string& fileName) { engine_.FormatFile(fileName); }
+
+void TEditorConverter::AfterConvert() { engine_.EndRun(true); }
+
+void TEditorConverter::Error(const std::string& text) {
+  // Only a failed conversion is a failure of the run; skipped and read-only files are reported.
+  if (text.rfind(kFailurePrefix, 0) == 0) Errors.push_back(text);
+  if (OnErrorMessage)
+    OnErrorMessage(text);
+  else
+    Status(text);
 }
 
 }  // namespace plexor

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

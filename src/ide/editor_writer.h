@@ -1,23 +1,21 @@
 #pragma once
-#include "engine/convert/code_writer.h"
+#include <string>
+
 #include "ide/host.h"
 
 namespace plexor {
 
-// Replaces the whole text of an editor buffer with the result, in one undoable step.
-class TEditorWriter : public TCodeWriter {
+// Replaces the whole text of an editor buffer with a result, in one undoable step.
+class TEditorWriter {
  public:
   // The writer's "delete to the end" position.
   static constexpr int WholeText = 2147483647;
-
-  ~TEditorWriter() override;
 
   IOTASourceEditor* SourceEditor = nullptr;  // not owned; set only while a unit converts
 
   void SetEditorUnit(IOTASourceEditor* editor) { SourceEditor = editor; }
   // Without an editor, does nothing.
-  void Close() override;
-  const char* ClassName() const override { return "TEditorWriter"; }
+  void Write(const std::string& text);
 };
 
 }  // namespace plexor

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/framework/engine_error.h"
-#include "engine/tokens/token.h"
+#include "base/engine_error.h"
+#include "base/text.h"
 
 namespace plexor {
 
@@ -15,10 +15,7 @@ TKivIdeMain::TKivIdeMain(IBorlandIDEServices* services, std::string settingsFile
 TKivIdeMain::TKivIdeMain(IBorlandIDEServices* services) : TKivIdeMain(services, TSettings::DefaultFileName()) {}
 
 TKivIdeMain::~TKivIdeMain() {
-  // The file converter writes through the editor converter's log (MakeFileConverter).
-  if (FileConverter) (void)FileConverter->Log.release();
   EditorConverter.reset();
-  FileConverter.reset();
   Settings.reset();
 }
 
@@ -28,6 +25,12 @@ bool TKivIdeMain::IsPascalSourceFile(const std::string& fileName) {
   return SameText(last, ".pas") || SameText(last, ".dpr") || SameText(last, ".dpk");
 }
 
+std::string TKivIdeMain::BadValuesText(const TSettings& settings) {
+  std::string text;
+  for (const std::string& line : settings.BadValues()) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 TSettings& TKivIdeMain::GetSettings() {
   if (!Settings) {
     Settings = std::make_unique<TSettings>(settingsFileName_);
@@ -35,6 +38,8 @@ TSettings& TKivIdeMain::GetSettings() {
     Settings->Log().OnMessage = [this](const std::string& text) { services_->ShowMessage(text); };
     // A file that cannot be read keeps its text: TSettings then stores nothing.
     if (!Settings->LoadError().empty()) services_->ShowMessage(Settings->LoadError());
+    // Values that did not fit their keys hold their defaults: said once, in one message.
+    if (const std::string bad = BadValuesText(*Settings); !bad.empty()) services_->ShowMessage(bad);
   }
   return *Settings;
 }
@@ -46,35 +51,11 @@ void TKivIdeMain::MakeEditorConverter() {
     EditorConverter->SetSettings(&GetSettings());
     EditorConverter->OnStatusMessage = [this](const std::string& text) { LogIDEMessage(text); };
     EditorConverter->OnShowMessage = [this](const std::string& text) { services_->ShowMessage(text); };
-    EditorConverter->OnErrorMessage = [this](const std::string& text) {
-      EditorConverter->Errors.push_back(text);
-      LogIDEMessage(text);
+    EditorConverter->OnErrorMessage = [this](const std::string& text) { LogIDEMessage(text); };
+    EditorConverter->OnOverwriteQuestion = [this](const std::string& question) {
+      return services_->Confirm(question) ? TOverwriteAnswer::Yes : TOverwriteAnswer::No;
     };
   }
-}
-
-void TKivIdeMain::MakeFileConverter() {
-  if (FileConverter) return;
-  MakeEditorConverter();
-  FileConverter = std::make_unique<TFileConverter>();
-  Assert(FileConverter != nullptr, "TKivIdeMain.FormatFile: no file converter");
-  FileConverter->SetSettings(&GetSettings());
-  // One run, one log file: two logs open on the same file would truncate and overwrite
-  // each other. The file converter borrows the editor converter's log; the destructor
-  // hands it back before either converter goes.
-  FileConverter->Log.reset(EditorConverter->Log.get());
-  FileConverter->Pipeline->SetLog(EditorConverter->Log.get());
-  FileConverter->Tokeniser->SetLog(EditorConverter->Log.get());
-  FileConverter->OnStatusMessage = [this](const std::string& text) { LogIDEMessage(text); };
-  FileConverter->OnShowMessage = [this](const std::string& text) { services_->ShowMessage(text); };
-  // Only a failed conversion is a failure of the run; skipped and read-only files are reported.
-  FileConverter->OnErrorMessage = [this](const std::string& text) {
-    if (text.rfind("Could not convert the unit: ", 0) == 0) EditorConverter->Errors.push_back(text);
-    LogIDEMessage(text);
-  };
-  FileConverter->OnOverwriteQuestion = [this](const std::string& question) {
-    return services_->Confirm(question) ? TOverwriteAnswer::Yes : TOverwriteAnswer::No;
-  };
 }
 
 void TKivIdeMain::LogIDEMessage(const std::string& text) {
@@ -146,13 +127,9 @@ void TKivIdeMain::DoFormatProject(IMenuItem*) {
 void TKivIdeMain::FormatFile(const std::string& fileName) {
   std::error_code ec;
   if (!std::filesystem::exists(fileName, ec) || !IsPascalSourceFile(fileName)) return;
-  MakeFileConverter();
-  // Every time: the settings dialog may have changed what is enabled since the last file.
-  FileConverter->Pipeline->SetIsEnabled();
-  const int before = FileConverter->FileCount;
-  FileConverter->ProcessFile(fileName);
-  // The run's summary is the editor converter's, and counts the project's files too.
-  EditorConverter->FileCount += FileConverter->FileCount - before;
+  MakeEditorConverter();
+  // The processes read their settings again: the settings dialog may have changed them.
+  EditorConverter->FormatFile(fileName);
 }
 
 void TKivIdeMain::DoFormatSettings(IMenuItem*) { services_->ExecuteSettingsDialog(GetSettings()); }

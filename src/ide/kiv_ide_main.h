@@ -2,15 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/convert/file_converter.h"
 #include "engine/settings/settings.h"
 #include "ide/editor_converter.h"
 #include "ide/host.h"
 
 namespace plexor {
 
-// The plug-in's main object: its four commands, and the settings and converters they share.
-// Settings and converters are made on first use and live as long as this object.
+// The plug-in's main object: its four commands, and the settings and converter they share.
+// Settings and converter are made on first use and live as long as this object.
 class TKivIdeMain {
  public:
   static constexpr const char* MessagePrefix = "Kiv: ";
@@ -18,14 +17,13 @@ class TKivIdeMain {
   // The settings come from settingsFileName when first needed.
   TKivIdeMain(IBorlandIDEServices* services, std::string settingsFileName);
   explicit TKivIdeMain(IBorlandIDEServices* services);
-  // Frees the editor converter, then the file converter, then the settings (which stores them).
+  // Frees the converter, then the settings (which stores them).
   ~TKivIdeMain();
   TKivIdeMain(const TKivIdeMain&) = delete;
   TKivIdeMain& operator=(const TKivIdeMain&) = delete;
 
   std::unique_ptr<TSettings> Settings;
   std::unique_ptr<TEditorConverter> EditorConverter;
-  std::unique_ptr<TFileConverter> FileConverter;
 
   // The menu commands; the sender is ignored.
   void DoFormatCurrentIDEWindow(IMenuItem* sender);
@@ -40,6 +38,8 @@ class TKivIdeMain {
   void LogIDEMessage(const std::string& text);
   void ClearToolMessages();
 
+  // The settings values that did not fit their keys, one a line; empty when all fit.
+  static std::string BadValuesText(const TSettings& settings);
   // A name ending in ".pas", ".dpr" or ".dpk", in any letter case.
   static bool IsPascalSourceFile(const std::string& fileName);
   // The project the project command works on, or nullptr: a project group's active project,
@@ -47,7 +47,6 @@ class TKivIdeMain {
   static IProject* FindCurrentProject(IModuleServices& modules);
 
  private:
-  void MakeFileConverter();
   IBorlandIDEServices* services_;  // not owned
   std::string settingsFileName_;
 };

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

@@ -315,6 +315,52 @@ TEST_F(ExitStatusTest, AProjectSettingsFileGovernsTheFilesBelowIt) {
   EXPECT_NE(dump.out.find("\"ReservedWords\"=\"0\"\n; ctUpper\n"), std::string::npos);
 }
 
+// In a tree run every file takes the nearest project settings file above it, with the
+// command line's options on top of each; a subfolder's file that cannot be read stops the
+// run before any file changes.
+TEST_F(ExitStatusTest, InATreeEachFileTakesTheNearestProjectSettingsFile) {
+  const auto caps = [](const char* ordinal, const std::string& more = "") {
+    return "Windows Registry Editor Version 5.00\n\n"
+           "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Capitalisation]\n\"ReservedWords\"=\"" +
+           std::string(ordinal) + "\"\n" + more;
+  };
+  WriteWork("proj/.plexor.reg", caps("0"));  // upper
+  const std::string sub = WriteWork("proj/sub/.plexor.reg", caps("2"));  // mixed
+  for (const char* name : {"proj/a.pas", "proj/sub/b.pas", "proj/sub/deeper/c.pas", "proj/z/d.pas"})
+    WriteWork(name, "unit u; interface implementation end.");
+  for (const char* jobs : {"1", "4"}) {
+    const TCliResult r = Run({"-r", "-v", "-j", jobs, "--stdout", "proj"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Files before subfolders, in name order: a, sub/b, sub/deeper/c, z/d.
+    const std::string upper = "UNIT u;\r\n\r\nINTERFACE\r\n\r\nIMPLEMENTATION\r\n\r\nEND.\r\n";
+    const std::string mixed = "Unit u;\r\n\r\nInterface\r\n\r\nImplementation\r\n\r\nEnd.\r\n";
+    EXPECT_EQ(r.out, upper + mixed + mixed + upper) << jobs;
+    EXPECT_NE(r.err.find("Settings: the project settings file " + sub), std::string::npos) << r.err;
+  }
+  // --set applies under every project file; --settings names one file for all.
+  EXPECT_EQ(Run({"-r", "--stdout", "--set", "Capitalisation.ReservedWords=ctLower", "proj"}).out.find("Unit"),
+            std::string::npos);
+  const std::string named = tree.Write("named.reg", caps("1"));
+  EXPECT_EQ(Run({"-r", "--stdout", "--settings", named, "proj"}).out.find("UNIT"), std::string::npos);
+
+  // A value that does not fit is reported, naming the subfolder's file.
+  WriteWork("proj/sub/.plexor.reg", caps("2", "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\n"
+                                             "\"MaxLineLength\"=\"abc\"\n"));
+  const TCliResult bad = Run({"-r", "--stdout", "proj"});
+  EXPECT_EQ(bad.status, 0) << bad.err;
+  EXPECT_NE(bad.err.find(sub), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("MaxLineLength"), std::string::npos) << bad.err;
+
+  // Unreadable settings in a subfolder: nothing is written, not even above it.
+  WriteWork("proj/sub/.plexor.reg", caps("2", "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\n"
+                                             "\"MaxLineLength\"=dword:00000010\n"));
+  WriteWork("proj/a.pas", kMessy);
+  const TCliResult unreadable = Run({"-r", "-y", "--backup", "inplace", "proj"});
+  EXPECT_EQ(unreadable.status, 2) << unreadable.err;
+  EXPECT_NE(unreadable.err.find(sub), std::string::npos) << unreadable.err;
+  EXPECT_EQ(TTempTree::Read(Work("proj/a.pas")), kMessy);
+}
+
 TEST_F(ExitStatusTest, MaxTokensRaisesTheWritersGuard) {
   std::string many;
   for (int i = 0; i < 60000; ++i) many += "a;\n";

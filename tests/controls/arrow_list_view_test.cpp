@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "controls/arrow_list_view/vk_arrow_list_view.h"
-#include "engine/settings/registry_store.h"
+#include "store/registry_store.h"
 #include "list_view_support.h"
 #include "test_locale.h"
 

@@ -6,7 +6,7 @@
 
 #include "desktop/fr_basic.h"
 #include "desktop_test_support.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 using namespace plexor;

@@ -13,7 +13,7 @@
 #include "engine/convert/code_writer.h"
 #include "desktop/pages/f_clarify_spaces.h"
 #include "desktop_test_support.h"
-#include "engine/convert/file_converter.h"
+#include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 
 using namespace plexor;
@@ -98,7 +98,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(hooks.errors, error.isEmpty() ? QStringList() : QStringList{error});
       QCOMPARE(hooks.confirmations, question.isEmpty() ? QStringList() : QStringList{question});
       const bool converts = error.isEmpty() && (question.isEmpty() || yes);
-      QCOMPARE(window->Converter->FileCount, converts ? 1 : 0);
+      QCOMPARE(window->Engine->Totals().Files, converts ? 1 : 0);
       // The frame's values reach the settings whatever the answer.
       QCOMPARE(window->Settings->File().Input, input.toStdString());
       QCOMPARE(window->Settings->Obfuscate().Enabled, obfuscate);
@@ -119,6 +119,40 @@ class MainWindowTest : public QObject {
     QCOMPARE(ReadFile(Path("Unit1.pas")), std::string(kUnit));
     QVERIFY2(window->sb->currentMessage().startsWith("Finished processing"), qPrintable(window->sb->currentMessage()));
     QVERIFY(hooks.errors.isEmpty());
+  }
+
+  // Settings values that do not fit their keys are said in the status bar at once and
+  // listed in the next run's summary, naming the file and the key; later runs are quiet.
+  void settingsValuesThatDoNotFitAreShown() {
+    THookRecorder hooks;
+    StoreSettings([&](TSettings& s) {
+      s.File().SourceMode = fmSingleFile;
+      s.File().BackupMode = cmSeperateOutput;
+      s.File().Input = Path("Unit1.pas").toStdString();
+    });
+    QString text = QString::fromStdString(ReadFile(settingsFile));
+    text.replace(QStringLiteral("\"MaxLineLength\"=\"90\""), QStringLiteral("\"MaxLineLength\"=\"abc\""));
+    QVERIFY(text.contains(QStringLiteral("\"abc\"")));
+    WriteFile(settingsFile, text.toStdString());
+    int summaries = 0;
+    QString entries;
+    hooks.overwriteAnswer = TOverwriteAnswer::Yes;
+    hooks.onDialog = [&](QDialog& d) {
+      if (auto* s = qobject_cast<TfrmRunSummary*>(&d)) {
+        ++summaries;
+        entries = s->mmoEntries->toPlainText();
+      }
+      return 0;
+    };
+    auto window = Window();
+    QVERIFY2(window->sb->currentMessage().contains(QStringLiteral("MaxLineLength")),
+             qPrintable(window->sb->currentMessage()));
+    window->aGo->trigger();
+    QCOMPARE(summaries, 1);
+    QVERIFY2(entries.contains(QStringLiteral("MaxLineLength")) && entries.contains(settingsFile), qPrintable(entries));
+    entries.clear();
+    window->aGo->trigger();
+    QVERIFY2(!entries.contains(QStringLiteral("MaxLineLength")), qPrintable(entries));
   }
 
   void aRunShowsProgressAndLocksTheWindow() {

@@ -20,8 +20,9 @@
 #include "desktop/pages/fr_any_caps_settings.h"
 #include "desktop/pages/fr_reserved_caps_settings.h"
 #include "desktop_test_support.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
+#include "engine/settings/settings_keys.h"
 
 using namespace plexor;
 using namespace plexor::test;
@@ -87,7 +88,7 @@ const PageKeys kPageKeys[] = {
        p.SpaceBeforeClassHeritage = true;
        p.SpacesBeforeColonVar = 1;
        p.SpacesBeforeColonParam = 2;
-       p.SpacesBeforeColonFn = -3;
+       p.SpacesBeforeColonFn = 3;
        p.SpacesBeforeColonClass = 4;
        p.SpacesBeforeColonCaseLabel = 5;
        p.SpacesBeforeColonLabel = 6;
@@ -96,7 +97,7 @@ const PageKeys kPageKeys[] = {
      [](TSettings& s) {
        TSetIndent& p = s.Indent();
        p.IndentationSpaces = 4;
-       p.FirstLevelIndent = -7;
+       p.FirstLevelIndent = 7;
        p.HasFirstLevelIndent = true;
        p.IndentGlobals = false;
        p.IndentClasses = false;
@@ -252,8 +253,10 @@ struct Typing {
 const Typing kTypings[] = {
     {"Spaces", "spaces per tab refuses 13", [](auto* p) { return As<TfClarifySpaces>(p)->edtSpacesPerTab; }, "13",
      "1"},
-    {"Spaces", "colon box takes a minus", [](auto* p) { return As<TfClarifySpaces>(p)->eSpaceBeforeColonVar; },
-     "-15", "-15"},
+    {"Spaces", "colon box refuses a minus", [](auto* p) { return As<TfClarifySpaces>(p)->eSpaceBeforeColonVar; },
+     "-15", "15"},
+    {"Spaces", "colon box refuses 256", [](auto* p) { return As<TfClarifySpaces>(p)->eSpaceBeforeColonVar; },
+     "256", "25"},
     {"Indentation", "begin/end takes -10",
      [](auto* p) { return As<TfClarifyIndent>(p)->eIndentBeginEndSpaces; }, "-10", "-10"},
     {"Indentation", "begin/end refuses -11",
@@ -262,6 +265,12 @@ const Typing kTypings[] = {
      "-4", "4"},
     {"Returns", "line length refuses 256", [](auto* p) { return As<TfClarifyReturns>(p)->edtMaxLineLength; },
      "256", "25"},
+    {"Returns", "line length refuses 0", [](auto* p) { return As<TfClarifyReturns>(p)->edtMaxLineLength; },
+     "0", ""},
+    {"Returns", "line length takes 1", [](auto* p) { return As<TfClarifyReturns>(p)->edtMaxLineLength; },
+     "1", "1"},
+    {"Indentation", "first level refuses a minus",
+     [](auto* p) { return As<TfClarifyIndent>(p)->eFirstLevelIndent; }, "-2", "2"},
     {"Returns", "final end takes 0", [](auto* p) { return As<TfClarifyReturns>(p)->eNumReturnsAfterFinalEnd; },
      "0", "0"},
     {"Align", "variance refuses a leading 0", [](auto* p) { return As<TfClarifyAlign>(p)->edtMaxVariance; }, "05",
@@ -333,6 +342,31 @@ class PagesTest : public QObject {
       QVERIFY2(edit->Text() == QLatin1String(row.text),
                qPrintable(QStringLiteral("%1 (%2): got \"%3\"").arg(row.caption, row.box, edit->Text())));
     }
+  }
+
+  // Every integer key has a box, and every box exactly the bounds of its key.
+  void integerBoxesTakeTheKeyTablesBounds() {
+    QStringList boxes, keys;
+    for (const TKeyInfo& info : SettingsKeys())
+      if (info.Kind == TKeyKind::Integer) keys << QString::fromStdString(info.Section + "." + info.Key);
+    for (const PageKeys& row : kPageKeys) {
+      TSettings settings("");
+      auto page = MakePage(row.caption, &settings);
+      for (TVkIntegerEdit* edit : page->findChildren<TVkIntegerEdit*>()) {
+        const QString key = edit->property("settingsKey").toString();
+        const QByteArray name = QByteArray(row.caption) + ": " + key.toLatin1();
+        QVERIFY2(key.contains(QLatin1Char('.')), name);
+        const auto bounds = KeyBounds(key.section(QLatin1Char('.'), 0, 0).toStdString(),
+                                      key.section(QLatin1Char('.'), 1).toStdString());
+        QVERIFY2(bounds.has_value(), name);
+        QVERIFY2(edit->HasMinValue() && edit->HasMaxValue(), name);
+        QVERIFY2(edit->MinValue() == bounds->Min && edit->MaxValue() == bounds->Max, name);
+        boxes << key;
+      }
+    }
+    boxes.sort();
+    keys.sort();
+    QCOMPARE(boxes, keys);
   }
 
   // An emptied box, or one given a number out of its bounds, keeps its last valid value, in

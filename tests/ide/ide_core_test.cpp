@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "fake_host.h"
 #include "ide/delay.h"
 #include "ide/editor_converter.h"
@@ -109,10 +109,9 @@ TEST(EditorReader, WithoutAnEditorIsAnInternalError) {
   EXPECT_THROW(reader.ReadFromSource(), EngineError);
 }
 
-TEST(EditorWriter, WithoutAnEditorCloseDoesNothing) {
+TEST(EditorWriter, WithoutAnEditorWriteDoesNothing) {
   TEditorWriter writer;
-  writer.OutputText = "text";
-  EXPECT_NO_THROW(writer.Close());
+  EXPECT_NO_THROW(writer.Write("text"));
 }
 
 // --- the editor converter ----------------------------------------------------------------
@@ -151,7 +150,7 @@ TEST_F(EditorConverter, ReplacesTheWholeBufferInOneUndoableStep) {
     EXPECT_EQ(converter.EditorReader().SourceEditor, nullptr);
     EXPECT_EQ(converter.EditorWriter().SourceEditor, nullptr);
   }
-  EXPECT_EQ(converter.FileCount, 3);
+  EXPECT_EQ(converter.FileCount(), 3);
   EXPECT_EQ(messages.back(), "Formatted unit u.pas");
 }
 
@@ -162,7 +161,7 @@ TEST_F(EditorConverter, ReadOnlyBufferIsReportedAndLeftAlone) {
   EXPECT_EQ(editor.Text, test::UnitA);
   EXPECT_TRUE(editor.Reads.empty());
   EXPECT_EQ(editor.WritersCreated, 0);
-  EXPECT_EQ(converter.FileCount, 0);
+  EXPECT_EQ(converter.FileCount(), 0);
 }
 
 TEST_F(EditorConverter, WarningsNameTheBuffersFile) {
@@ -185,7 +184,7 @@ TEST_F(EditorConverter, AFailedUnitKeepsItsTextAndIsStillCounted) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].rfind("Could not convert the unit: Too many tokens", 0), 0u) << messages[0];
   EXPECT_NE(messages[0].find("big.pas"), std::string::npos) << messages[0];
-  EXPECT_EQ(converter.FileCount, 1);
+  EXPECT_EQ(converter.FileCount(), 1);
   // The next unit converts as usual.
   TFakeEditor next("b.pas", test::UnitB);
   converter.ConvertUnit(&next);
@@ -413,6 +412,21 @@ TEST_F(ProjectCommand, ASecondRunTakesTheSettingsAsTheyAreThen) {
   EXPECT_EQ(test::ReadFile(a), *test::Format(Formatted(test::UnitA), obfuscate));
 }
 
+// The project's files and the buffers are one run: every process starts it, so the word
+// list applies to the files on disk as it does to a buffer.
+TEST_F(ProjectCommand, TheFilesOnDiskTakeTheWholeChainAsBuffersDo) {
+  const std::string unit = "unit c;\ninterface\nimplementation\nfunction f: boolean;\nbegin\nresult := true;\nend;\nend.\n";
+  const std::string c = dir.Write("proj/c.pas", unit);
+  host.ModuleList.clear();
+  host.ModuleList.push_back(
+      TFakeModule::Project(std::make_unique<TFakeProject>(dir.Path("proj/p.dpr"), std::vector<std::string>{c})));
+  host.ConfirmAnswer = true;
+  Click("&All files in project");
+  const std::string expected = Formatted(unit);
+  EXPECT_NE(expected.find("Result := True;"), std::string::npos) << expected;
+  EXPECT_EQ(test::ReadFile(c), expected);
+}
+
 TEST_F(ProjectCommand, WithoutAProjectNothingIsAsked) {
   host.ModuleList.push_back(TFakeModule::Project(std::make_unique<TFakeProject>("other.dpr", std::vector<std::string>{a})));
   host.ConfirmAnswer = true;
@@ -443,6 +457,25 @@ TEST_F(Package, SettingsAreReadAtFirstUseAndStoredOnlyAtUnload) {
   const std::string stored = test::ReadFile(settingsFile);
   EXPECT_NE(stored, upper);
   EXPECT_NE(stored.find("VeskPlexor\\Returns]"), std::string::npos) << stored;
+}
+
+// Values that do not fit their keys are shown once, in one message naming the file and
+// each key; the keys hold their defaults.
+TEST_F(Package, SettingsValuesThatDoNotFitAreShownOnce) {
+  std::ofstream(settingsFile, std::ios::binary | std::ios::trunc)
+      << test::SettingsText(dir.Path("log"),
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n\"MaxLineLength\"=\"abc\"\r\n\r\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Indent]\r\n\"IndentationSpaces\"=\"99\"\r\n");
+  Load();
+  TFakeEditor& front = host.AddBuffer("a.pas", test::UnitA);
+  host.Top = &front;
+  Click("&Current source file");
+  Click("&Current source file");
+  ASSERT_EQ(host.Shown.size(), 1u);
+  for (const char* part : {"MaxLineLength", "IndentationSpaces"})
+    EXPECT_NE(host.Shown[0].find(part), std::string::npos) << host.Shown[0];
+  EXPECT_NE(host.Shown[0].find(settingsFile), std::string::npos) << host.Shown[0];
+  EXPECT_EQ(Main().GetSettings().Returns().MaxLineLength, TSettings("").Returns().MaxLineLength);
 }
 
 TEST_F(Package, AnUnreadableSettingsFileIsReportedAndKept) {

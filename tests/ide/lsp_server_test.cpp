@@ -312,6 +312,24 @@ TEST_F(LspServer, AUnitThatCannotBeConvertedIsAnError) {
   Stop(*client);
 }
 
+// The errors of one request are not those of the next: a command that formats nothing
+// shows none.
+TEST_F(LspServer, ACommandAfterAFailedUnitShowsNoOldErrors) {
+  std::string big = "unit big;\ninterface\nimplementation\nconst\n";
+  for (int i = 0; i < TCodeWriter::TokenLimit / 3 + 10; ++i) big += "a;\n";
+  File("big.pas", big);
+  auto client = Start({"--settings-program", dir.Path("no-such-program")});
+  client->Initialize(workspace);
+  client->Open(Uri("big.pas"), big);
+  ASSERT_TRUE(IsError(client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("big.pas")}}}}),
+                      lsp::TLspServer::RequestFailed));
+  EXPECT_EQ(client->Call("workspace/executeCommand", {{"command", "plexor.settings"}})["result"], json(nullptr));
+  for (const json& m : client->All)
+    if (m.value("method", "") == "window/showMessage")
+      EXPECT_EQ(m["params"]["message"].get<std::string>().find("Could not convert"), std::string::npos) << m.dump();
+  Stop(*client);
+}
+
 TEST_F(LspServer, AppliesPieceChangesToItsCopy) {
   auto client = Start();
   client->Initialize(workspace);
@@ -472,6 +490,43 @@ TEST_F(LspServer, SettingsDialogIsAProgramAndItsSettingsAreReloaded) {
   }
   EXPECT_EQ(text, expected);
   EXPECT_EQ(test::ReadFile(dir.Path("args")), "--settings-dialog\n");
+  Stop(*client);
+}
+
+// Values the settings file holds that do not fit their keys are shown as a message when the
+// server reads the file, and again when the settings dialog leaves such a value.
+TEST_F(LspServer, SettingsValuesThatDoNotFitAreShown) {
+  const auto withBad = [&](const char* key) {
+    return test::SettingsText(dir.Path("log"), std::string("[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n\"") +
+                                                   key + "\"=\"abc\"\r\n\r\n");
+  };
+  dir.Write("config/VeskPlexor/settings.reg", withBad("MaxLineLength"));
+  dir.Write("next.reg", withBad("NumReturnsAfterFinalEnd"));
+  const std::string program = dir.Write("dialog.sh", "#!/bin/sh\ncp '" + dir.Path("next.reg") +
+                                                         "' \"$XDG_CONFIG_HOME/VeskPlexor/settings.reg\"\n");
+  ::chmod(program.c_str(), 0755);
+  auto client = Start({"--settings-program", program});
+  client->Initialize(workspace);
+  client->Open(Uri("a.pas"), test::UnitA);
+  const auto shown = [&](const std::string& part) {
+    int count = 0;
+    for (const json& m : client->All)
+      if (m.value("method", "") == "window/showMessage" &&
+          m["params"]["message"].get<std::string>().find(part) != std::string::npos &&
+          m["params"]["message"].get<std::string>().find(settingsFile) != std::string::npos)
+        ++count;
+    return count;
+  };
+  const auto format = [&] { client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}}); };
+  format();
+  format();
+  EXPECT_EQ(shown("MaxLineLength"), 1);
+  client->Call("workspace/executeCommand", {{"command", "plexor.settings"}});
+  for (int i = 0; i < 1500 && shown("NumReturnsAfterFinalEnd") == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    format();
+  }
+  EXPECT_EQ(shown("NumReturnsAfterFinalEnd"), 1);
   Stop(*client);
 }
 

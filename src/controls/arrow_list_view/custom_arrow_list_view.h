@@ -3,7 +3,7 @@
 
 #include "controls/arrow_list_view/tarn_save_settings.h"
 #include "controls/list_view/custom_list_view_sort.h"
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/settings/registry_store.h"
+#include "store/registry_store.h"
 
 namespace plexor {
 

@@ -4,7 +4,7 @@
 #include <QTreeWidgetItem>
 #include <QVariant>
 
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

@@ -8,7 +8,7 @@
 
 #include "controls/markup/color_map_item.h"
 #include "controls/markup/text_fragment.h"
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

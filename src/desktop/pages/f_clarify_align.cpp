@@ -21,9 +21,9 @@ TfClarifyAlign::TfClarifyAlign(QWidget* parent) : TfrSettingsFrame(parent) {
   what->setSpacing(2);
   for (QCheckBox* box : {cbAlignAsign, cbAlignConst, cbAlignVars, cbAlignTypedef}) what->addWidget(box);
 
-  edtMinColumn = NewIntegerEdit(this, 0, 150);
-  edtMaxColumn = NewIntegerEdit(this, 0, 150);
-  edtMaxVariance = NewIntegerEdit(this, 1, 999);
+  edtMinColumn = NewIntegerEdit(this, "Align", "MinColumn");
+  edtMaxColumn = NewIntegerEdit(this, "Align", "MaxColumn");
+  edtMaxVariance = NewIntegerEdit(this, "Align", "MaxVariance");
   auto* columns = new QGridLayout;
   const std::pair<const char*, TVkIntegerEdit*> rows[] = {
       {"Min Column", edtMinColumn}, {"Max Column", edtMaxColumn}, {"Max Variance", edtMaxVariance}};

@@ -12,13 +12,13 @@ TfClarifyIndent::TfClarifyIndent(QWidget* parent) : TfrSettingsFrame(parent) {
   cbIndentGlobals = new QCheckBox(QStringLiteral("Indent globals"), this);
   cbIndentProcedures = new QCheckBox(QStringLiteral("Indent procedures"), this);
   cbIndentClasses = new QCheckBox(QStringLiteral("Indent classes"), this);
-  edtIndentSpaces = NewIntegerEdit(this, 0, 12);
+  edtIndentSpaces = NewIntegerEdit(this, "Indent", "IndentationSpaces");
   auto* lblIndentSpaces = new QLabel(QStringLiteral("Block indentation spaces"), this);
   lblIndentSpaces->setBuddy(edtIndentSpaces);
   cbIndentBeginEnd = new QCheckBox(QStringLiteral("Extra indent for begin/end inside procedures"), this);
-  eIndentBeginEndSpaces = NewIntegerEdit(this, -10, 10);
+  eIndentBeginEndSpaces = NewIntegerEdit(this, "Indent", "IndentbeginEndSpaces");
   cbHasFirstLevelIndent = new QCheckBox(QStringLiteral("Different indent for first level"), this);
-  eFirstLevelIndent = NewIntegerEdit(this, std::nullopt, std::nullopt);
+  eFirstLevelIndent = NewIntegerEdit(this, "Indent", "FirstLevelIndent");
   cbKeepWithInProc = new QCheckBox(QStringLiteral("Keep single-line comments with code in procedures"), this);
   cbKeepWithInGlobals = new QCheckBox(QStringLiteral("Keep single-line comments with code in globals"), this);
   cbKeepWithInClassDef =

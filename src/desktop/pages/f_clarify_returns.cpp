@@ -11,7 +11,7 @@ namespace plexor {
 TfClarifyReturns::TfClarifyReturns(QWidget* parent) : TfrSettingsFrame(parent) {
   cbRebreakLines = new QCheckBox(QStringLiteral("Rebreak long lines"), this);
   cbRebreakLines->setChecked(true);
-  edtMaxLineLength = NewIntegerEdit(this, 0, 255);
+  edtMaxLineLength = NewIntegerEdit(this, "Returns", "MaxLineLength");
   auto* lblMaxLineLength = new QLabel(QStringLiteral("Max line length"), this);
   lblMaxLineLength->setBuddy(edtMaxLineLength);
   bvRebreak = new QFrame(this);
@@ -26,7 +26,7 @@ TfClarifyReturns::TfClarifyReturns(QWidget* parent) : TfrSettingsFrame(parent) {
   cbRemoveBlankLinesAfterProcHeader = new QCheckBox(QStringLiteral("Remove blank lines after procedure header"), this);
   cbRemoveVarBlankLines = new QCheckBox(QStringLiteral("Remove blank lines in procedure var section"), this);
   cbRemoveBlockBlankLines = new QCheckBox(QStringLiteral("Remove blank lines at start and end of block"), this);
-  eNumReturnsAfterFinalEnd = NewIntegerEdit(this, 0, 255);
+  eNumReturnsAfterFinalEnd = NewIntegerEdit(this, "Returns", "NumReturnsAfterFinalEnd");
   auto* lblFinalEnd = new QLabel(QStringLiteral("Number or returns after the unit's final end."), this);
   lblFinalEnd->setBuddy(eNumReturnsAfterFinalEnd);
   rgReturnChars = new TRadioGroup(QStringLiteral("Return chars"),

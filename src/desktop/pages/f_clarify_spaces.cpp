@@ -26,12 +26,12 @@ TfClarifySpaces::TfClarifySpaces(QWidget* parent) : TfrSettingsFrame(parent) {
   cbSpaceClassHeritage = new QCheckBox(QStringLiteral("Space before class heritage"), this);
 
   gbColon = new QGroupBox(QStringLiteral("Spaces before colon in"), this);
-  eSpaceBeforeColonVar = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
-  eSpaceBeforeColonParam = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
-  eSpaceBeforeColonFn = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
-  eSpaceBeforeColonClass = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
-  eSpacesBeforeCaseLabel = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
-  eSpacesBeforeLabel = NewIntegerEdit(gbColon, std::nullopt, std::nullopt);
+  eSpaceBeforeColonVar = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonVar");
+  eSpaceBeforeColonParam = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonParam");
+  eSpaceBeforeColonFn = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonFn");
+  eSpaceBeforeColonClass = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonClass");
+  eSpacesBeforeCaseLabel = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonCaseLabel");
+  eSpacesBeforeLabel = NewIntegerEdit(gbColon, "Spaces", "SpacesBeforeColonLabel");
   auto* colon = new QGridLayout(gbColon);
   colon->setContentsMargins(8, 4, 8, 4);
   colon->setVerticalSpacing(2);
@@ -45,9 +45,9 @@ TfClarifySpaces::TfClarifySpaces(QWidget* parent) : TfrSettingsFrame(parent) {
 
   gbTabs = new QGroupBox(QStringLiteral("Tab characters"), this);
   cbTabsToSpaces = new QCheckBox(QStringLiteral("Turn tabs to spaces"), gbTabs);
-  edtSpacesPerTab = NewIntegerEdit(gbTabs, 0, 12);
+  edtSpacesPerTab = NewIntegerEdit(gbTabs, "Spaces", "SpacesPerTab");
   cbSpacesToTabs = new QCheckBox(QStringLiteral("Turn spaces to tabs"), gbTabs);
-  edtSpacesForTab = NewIntegerEdit(gbTabs, 0, 12);
+  edtSpacesForTab = NewIntegerEdit(gbTabs, "Spaces", "SpacesForTab");
   auto* tabs = new QGridLayout(gbTabs);
   tabs->setContentsMargins(8, 4, 8, 4);
   tabs->setVerticalSpacing(2);

@@ -1,6 +1,6 @@
 #include "engine/convert/code_writer.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -3,8 +3,9 @@
 #include <exception>
 #include <optional>
 
+#include "engine/convert/run_counts.h"
 #include "engine/convert/string_converter.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
@@ -34,9 +35,28 @@ void TConverter::Init() {
   Tokeniser->SetLog(Log.get());
   Pipeline->SetTokenSource(Tokeniser.get());
   Writer->SetTokenSource(Pipeline.get());
-  if (Pipeline->Count() > 0)
-    if (auto* context = dynamic_cast<TTokenContext*>(Pipeline->Get_Item(0)))
-      context->SetOnShowMessage([this](const std::string& text) { DoShowMessage(text); });
+  SetOnContextMessage([this](const std::string& text) { DoShowMessage(text); });
+}
+
+TTokenContext* TConverter::Context() const {
+  return Pipeline->Count() > 0 ? dynamic_cast<TTokenContext*>(Pipeline->Get_Item(0)) : nullptr;
+}
+
+void TConverter::SetOnContextMessage(TStatusMessageProc proc) {
+  if (TTokenContext* context = Context()) context->SetOnShowMessage(std::move(proc));
+}
+
+void TConverter::ContextMessage(const std::string& text) {
+  TTokenContext* context = Context();
+  if (context && context->OnShowMessage)
+    context->OnShowMessage(text);
+  else
+    Log->LogError(text);
+}
+
+void TConverter::SetOnWarning(TStatusMessageProc proc) {
+  if (!proc) proc = [this](const std::string& text) { SendStatusMessage(text); };
+  Pipeline->SetOnLogWarning(std::move(proc));
 }
 
 std::string TConverter::OriginalFileName() {
@@ -57,6 +77,17 @@ void TConverter::SetSettings(TSettings* settings) {
   Pipeline->SetSettings(settings);
   Tokeniser->SetSettings(settings);
   Log->SetSettings(settings);
+}
+
+void TConverter::ChangeSettings(TSettings* settings) {
+  if (settings == Settings) return;
+  const TRunCounts counts = TRunCounts::Of(*Pipeline);
+  Settings = settings;
+  Pipeline->SetSettings(settings);
+  Tokeniser->SetSettings(settings);
+  OnRunStart();
+  counts.AddTo(*Pipeline);
+  ReadEnabled();
 }
 
 void TConverter::SendStatusMessage(const std::string& text) {
@@ -80,8 +111,27 @@ void TConverter::DoShowMessage(const std::string& text) {
 void TConverter::OnRunStart() {
   Assert(Tokeniser != nullptr, "TConverter.OnRunStart: no tokeniser");
   Assert(Pipeline != nullptr, "TConverter.OnRunStart: no pipeline");
-  Tokeniser->OnRunStart();
-  Pipeline->OnRunStart();
+  StartRun(*Tokeniser, *Pipeline);
+}
+
+void TConverter::StartRun(TTokeniser& tokeniser, TPipeline& pipeline) {
+  tokeniser.OnRunStart();
+  pipeline.OnRunStart();
+}
+
+void TConverter::BeginRun() {
+  OnRunStart();
+  Aborted = false;
+  FileCount = 0;
+  FailedCount = 0;
+  ReadEnabled();
+}
+
+void TConverter::ReadEnabled() { Pipeline->SetIsEnabled(); }
+
+void TConverter::EndRun() {
+  FinalSummary();
+  Log->CloseLog();
 }
 
 void TConverter::OnFileStart() {
@@ -126,8 +176,7 @@ bool TConverter::DoConvertUnit() {
     OnFileStart();
     Writer->WriteAll();
     // A unit whose block nesting could not be followed is left as it was.
-    if (auto* context = dynamic_cast<TTokenContext*>(Pipeline->Count() > 0 ? Pipeline->Get_Item(0) : nullptr);
-        context && LeaveUnbalancedUnits && !context->NestingFault.empty())
+    if (const TTokenContext* context = Context(); context && LeaveUnbalancedUnits && !context->NestingFault.empty())
       throw EngineError(context->NestingFault + "; the unit is left as it was");
     Settle();
     FlushConverter();

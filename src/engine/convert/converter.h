@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/convert/code_writer.h"
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 #include "engine/log/log.h"
 #include "engine/process_pipeline.h"
 #include "engine/tokens/code_reader.h"
@@ -13,6 +13,7 @@ namespace plexor {
 
 class TSettings;
 class TStringConverter;
+class TTokenContext;
 
 // One complete conversion engine: reader, tokeniser, the process chain, writer and log.
 // Subclasses say where the text comes from and goes to (CreateReader, CreateWriter), what
@@ -68,10 +69,28 @@ class TConverter {
   virtual const char* ClassName() const { return "TConverter"; }
 
   void SetSettings(TSettings* settings);
+  // Other settings for the rest of a run (a folder with settings of its own): the chain
+  // starts on them as it starts a run, keeping the run's counts; the log keeps the run's.
+  void ChangeSettings(TSettings* settings);
   void SendStatusMessage(const std::string& text);
   void SendErrorMessage(const std::string& text);
   void DoShowMessage(const std::string& text);
   void OnRunStart();
+  // The run protocol, written here once for every kind of run. BeginRun: the tokeniser and
+  // the chain told that a run starts, the run's counts from zero, and every member asking
+  // its settings (ReadEnabled, which a run asks again when the settings may have changed).
+  // EndRun: the summary, and the log closed.
+  void BeginRun();
+  void ReadEnabled();
+  void EndRun();
+  // The same start for a tokeniser and a pipeline of one's own.
+  static void StartRun(TTokeniser& tokeniser, TPipeline& pipeline);
+  // The token context's remark on a unit's block nesting goes to proc rather than to
+  // DoShowMessage; ContextMessage sends one as the context would.
+  void SetOnContextMessage(TStatusMessageProc proc);
+  void ContextMessage(const std::string& text);
+  // The processes' warnings go to proc rather than to the status messages.
+  void SetOnWarning(TStatusMessageProc proc);
   void OnFileStart();
   void OnFileEnd();
   void FlushConverter();
@@ -91,6 +110,7 @@ class TConverter {
   // Runs the chain again on the writer's text until it stops changing and leaves the
   // settled text in the writer; raises when it does not settle within MaxPasses.
   void Settle();
+  TTokenContext* Context() const;
   // The later passes: the same chain with the same settings, its own state, and no log,
   // messages or counts of its own reaching the run.
   std::unique_ptr<TStringConverter> settler_;

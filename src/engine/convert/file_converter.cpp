@@ -14,8 +14,7 @@
 
 #include "engine/convert/unit_prefetcher.h"
 #include "engine/convert/unit_result.h"
-#include "engine/framework/engine_error.h"
-#include "engine/framework/token_context.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
 
@@ -71,11 +70,8 @@ void TFileConverter::Announce(const std::string& text) {
 
 void TFileConverter::Convert() {
   Assert(Settings != nullptr, "TFileConverter.Convert: no settings");
-  OnRunStart();
+  BeginRun();
   const auto started = std::chrono::steady_clock::now();
-  Aborted = false;
-  FileCount = 0;
-  FailedCount = 0;
   SkippedCount = 0;
   ChangedCount = 0;
   UnchangedCount = 0;
@@ -84,7 +80,6 @@ void TFileConverter::Convert() {
     written_.clear();
   }
   RememberSources();
-  Pipeline->SetIsEnabled();
   const TSetFile& file = Settings->File();
   switch (file.SourceMode) {
     case fmSingleFile:
@@ -93,7 +88,7 @@ void TFileConverter::Convert() {
     case fmDirectory:
     case fmDirectoryRecursive: {
       // Declared first, so that the workers stop and are waited for on every way out.
-      const std::unique_ptr<TUnitPrefetcher> workers = StartWorkers(file.Input);
+      const std::unique_ptr<TUnitPrefetcher> workers = StartWorkers();
       struct TClear {
         TUnitPrefetcher*& p;
         ~TClear() { p = nullptr; }
@@ -112,8 +107,7 @@ void TFileConverter::Convert() {
     Log->LogPriorityMessage(std::string("Run took ") + seconds + " seconds");
   }
   SyncOutputs();
-  FinalSummary();
-  Log->CloseLog();
+  EndRun();
   // Without a log file, ViewLog reports that through the front end itself.
   if (Settings->Log().ViewLogAfterRun) Settings->Log().ViewLog();
 }
@@ -130,13 +124,13 @@ void TFileConverter::RememberWritten(const std::string& name) {
 
 void TFileConverter::RememberSources() {
   const TSetFile& file = Settings->File();
-  std::vector<std::string> plan;
+  std::vector<TPlannedFile> plan;
   if (file.SourceMode == fmSingleFile)
-    plan.push_back(file.Input);
+    plan.push_back({file.Input, Settings});
   else
-    PlanDirectory(file.Input, plan, true);
-  for (const std::string& name : plan)
-    if (auto id = IdOf(name)) sources_.insert(*id);
+    plan = PlanDirectory(*Settings, OnFolderSettings, true);
+  for (const TPlannedFile& planned : plan)
+    if (auto id = IdOf(planned.Name)) sources_.insert(*id);
 }
 
 void TFileConverter::SyncOutputs() {
@@ -342,6 +336,19 @@ void TFileConverter::ProcessDirectory(const std::string& name) {
     return;
   }
   const std::string directory = WithSlash(name);
+  // The settings above come back for the folders that follow this one.
+  TSettings* const outer = Settings;
+  struct TRestore {
+    TFileConverter& c;
+    TSettings* outer;
+    ~TRestore() {
+      try {
+        c.ChangeSettings(outer);
+      } catch (const std::exception&) {
+      }
+    }
+  } restore{*this, outer};
+  ChangeSettings(FolderSettings(Settings, OnFolderSettings, directory));
   Announce("Processing directory " + directory);
 
   std::vector<std::string> files;
@@ -400,33 +407,56 @@ void TFileConverter::GetDirNames(const std::string& directory, std::vector<std::
   ReportListingError(error);
 }
 
-void TFileConverter::PlanDirectory(const std::string& name, std::vector<std::string>& plan, bool every) {
+TSettings* TFileConverter::FolderSettings(TSettings* settings, const TFolderSettingsProc& folderSettings,
+                                          const std::string& directory) {
+  if (!folderSettings) return settings;
+  TSettings* own = folderSettings(directory);
+  if (own == nullptr || own == settings) return settings;
+  // Written only when they differ: workers may be reading these settings already.
+  TSetFile& file = own->File();
+  if (file.SourceMode != settings->File().SourceMode) file.SourceMode = settings->File().SourceMode;
+  if (file.Input != settings->File().Input) file.Input = settings->File().Input;
+  return own;
+}
+
+std::vector<TPlannedFile> TFileConverter::PlanDirectory(TSettings& settings, const TFolderSettingsProc& folderSettings,
+                                                        bool every, bool toResults) {
+  std::vector<TPlannedFile> plan;
+  const TSetFile& file = settings.File();
+  if (file.SourceMode == fmDirectory || file.SourceMode == fmDirectoryRecursive)
+    PlanFolder(&settings, folderSettings, file.Input, every, toResults, plan);
+  return plan;
+}
+
+void TFileConverter::PlanFolder(TSettings* settings, const TFolderSettingsProc& folderSettings,
+                                const std::string& name, bool every, bool toResults,
+                                std::vector<TPlannedFile>& plan) {
   std::error_code ec;
   if (!fs::is_directory(name, ec)) return;
   std::string bare = name;
   while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
-  const TSetFile& file = Settings->File();
-  if (file.DirIsExcluded(GetLastDir(bare))) return;
+  if (settings->File().DirIsExcluded(GetLastDir(bare))) return;
   const std::string directory = WithSlash(name);
+  settings = FolderSettings(settings, folderSettings, directory);
+  const TSetFile& file = settings->File();
   std::string error;
   std::vector<std::string> files;
   ListDirectory(directory, false, files, error);
   for (const std::string& f : files) {
     const std::string path = directory + f;
     if (file.FileIsExcluded(fs::path(path).stem().string())) continue;
-    if (!every && !OnResult && file.BackupMode != cmSeperateOutput && IsReadOnly(path)) continue;
-    plan.push_back(path);
+    if (!every && !toResults && file.BackupMode != cmSeperateOutput && IsReadOnly(path)) continue;
+    plan.push_back({path, settings});
   }
   if (file.SourceMode != fmDirectoryRecursive) return;
   std::vector<std::string> dirs;
   ListDirectory(directory, true, dirs, error);
-  for (const std::string& d : dirs) PlanDirectory(directory + d, plan, every);
+  for (const std::string& d : dirs) PlanFolder(settings, folderSettings, directory + d, every, toResults, plan);
 }
 
-std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers(const std::string& directory) {
+std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers() {
   if (Jobs <= 1) return nullptr;
-  std::vector<std::string> plan;
-  PlanDirectory(directory, plan);
+  std::vector<TPlannedFile> plan = PlanDirectory(*Settings, OnFolderSettings, false, static_cast<bool>(OnResult));
   if (plan.size() < 2) return nullptr;
   return std::make_unique<TUnitPrefetcher>(std::move(plan), Jobs, Settings);
 }
@@ -443,19 +473,11 @@ bool TFileConverter::ConvertUnit(const std::string& name, const std::optional<st
       }
       // Otherwise an earlier step of this run has written the file (through a link, or as
       // another file's output): it is converted here from what it holds now.
-      if (now && !now->empty() && *now == unit->Source) return ApplyUnit(*unit);
+      if (now && !now->empty() && *now == unit->Source && unit->Settings == Settings) return ApplyUnit(*unit);
     }
   }
   if (source) FileReader().SetSourceText(*source);
   return DoConvertUnit();
-}
-
-void TFileConverter::ShowContextMessage(const std::string& text) {
-  auto* context = Pipeline->Count() > 0 ? dynamic_cast<TTokenContext*>(Pipeline->Get_Item(0)) : nullptr;
-  if (context && context->OnShowMessage)
-    context->OnShowMessage(text);
-  else
-    Log->LogError(text);
 }
 
 // Puts a worker's unit in its place as DoConvertUnit would have: the same log lines and
@@ -479,7 +501,7 @@ bool TFileConverter::ApplyUnit(TUnitResult& unit) {
           DoShowMessage(event.Text);
           break;
         case TUnitEvent::ContextMessage:
-          ShowContextMessage(event.Text);
+          ContextMessage(event.Text);
           break;
         case TUnitEvent::Delivered:
           FileWriter().DeliverText(unit.Text.value_or(""));

@@ -10,17 +10,19 @@
 #include "engine/convert/converter.h"
 #include "engine/convert/file_reader.h"
 #include "engine/convert/file_writer.h"
+#include "engine/convert/run_callbacks.h"
 
 namespace plexor {
 
 class TUnitPrefetcher;
 struct TUnitResult;
 
-// The answers to the overwrite question; Closed is a question dismissed without an answer.
-enum class TOverwriteAnswer { Yes, No, Abort, All, Closed };
-using TOverwriteQuestionProc = std::function<TOverwriteAnswer(const std::string& question)>;
-// Receives a converted file's text instead of a file being written.
-using TResultProc = std::function<void(const std::string& fileName, const std::string& text)>;
+// A file a directory run will reach, and the settings it will be formatted with.
+struct TPlannedFile {
+  std::string Name;
+  TSettings* Settings = nullptr;
+  bool operator==(const TPlannedFile&) const = default;
+};
 
 // Formats one file, the source files of a directory or of a directory tree, as the File
 // settings section says, and replaces or accompanies the source with the result.
@@ -58,6 +60,9 @@ class TFileConverter : public TConverter {
   bool KeepRunMemory = false;
   // Worker threads for the units of a directory run; one converts everything here.
   int Jobs = 1;
+  // Asked in a directory run for every folder it enters, after the folder's exclusion was
+  // decided by the settings above it. The walk itself (SourceMode, Input) stays the run's.
+  TFolderSettingsProc OnFolderSettings;
 
   void Convert() override;
   // Adds the sources the File section's SourceMode and Input name to the run's sources,
@@ -67,6 +72,12 @@ class TFileConverter : public TConverter {
   void ProcessDirectory(const std::string& name);
   void GetFileNames(const std::string& directory, std::vector<std::string>* list);
   void GetDirNames(const std::string& directory, std::vector<std::string>* list);
+  // The files a directory run of settings' File section reaches, in its order, found as
+  // ProcessDirectory finds them but without a word to the log, each with its settings.
+  // Read-only files are left out unless every, toResults or a separate output says the run
+  // will not skip them. Nothing in single-file mode.
+  static std::vector<TPlannedFile> PlanDirectory(TSettings& settings, const TFolderSettingsProc& folderSettings,
+                                                 bool every = false, bool toResults = false);
   // ".pas" or ".dpr", in any letter case.
   static bool IsSourceFileName(const std::string& name);
   // A file the user cannot write, or one without any write permission.
@@ -98,12 +109,12 @@ class TFileConverter : public TConverter {
   // text the worker converted.
   bool ConvertUnit(const std::string& name, const std::optional<std::string>& source);
   bool ApplyUnit(TUnitResult& unit);
-  void ShowContextMessage(const std::string& text);
-  // The files a directory run will reach, in its order, found as ProcessDirectory finds
-  // them but without a word to the log.
-  // With every, also the files the run will skip as read-only.
-  void PlanDirectory(const std::string& name, std::vector<std::string>& plan, bool every = false);
-  std::unique_ptr<TUnitPrefetcher> StartWorkers(const std::string& directory);
+  static void PlanFolder(TSettings* settings, const TFolderSettingsProc& folderSettings, const std::string& name,
+                         bool every, bool toResults, std::vector<TPlannedFile>& plan);
+  // The settings for the folder directory, its walk set to the run's; settings when none.
+  static TSettings* FolderSettings(TSettings* settings, const TFolderSettingsProc& folderSettings,
+                                   const std::string& directory);
+  std::unique_ptr<TUnitPrefetcher> StartWorkers();
   static void ListDirectory(const std::string& directory, bool directories, std::vector<std::string>& list,
                             std::string& error);
   void ReportListingError(const std::string& error);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {

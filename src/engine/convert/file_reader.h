@@ -15,6 +15,12 @@ class TFileReader : public TCodeReader {
   // Takes text already read from SourceFileName, so that ReadFromSource reads nothing;
   // text that is not 8-bit Pascal text is kept back for ReadFromSource to refuse.
   void SetSourceText(std::string bytes);
+  // Takes a text handed in as it is (standard input, an editor's buffer), as a string
+  // reader would: nothing is refused.
+  void SetText(std::string text) {
+    refusal_.clear();
+    LoadSource(std::move(text));
+  }
   void ReadFromSource() override;
   void Clear() override;
   const char* ClassName() const override { return "TFileReader"; }

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 
 namespace plexor {
 

@@ -1,31 +1,17 @@
 #include "engine/convert/run_counts.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/pipeline.h"
-#include "engine/processes/transform/replace.h"
-#include "engine/processes/transform/specific_word_caps.h"
-#include "engine/processes/transform/uses_clause_process.h"
 
 namespace plexor {
-
-namespace {
-
-int* CountOf(TTokenProcessor* p) {
-  if (auto* replace = dynamic_cast<TReplace*>(p)) return &replace->ChangeCount;
-  if (auto* caps = dynamic_cast<TSpecificWordCaps*>(p)) return &caps->ChangeCount;
-  if (auto* uses = dynamic_cast<TUsesClauseProcess*>(p)) return &uses->ChangeCount;
-  return nullptr;
-}
-
-}  // namespace
 
 TRunCounts TRunCounts::Of(const TPipeline& pipeline) {
   TRunCounts r;
   r.Counts.resize(pipeline.Items.size());
   for (std::size_t i = 0; i < pipeline.Items.size(); ++i) {
-    TTokenProcessor* p = pipeline.Items[i].get();
-    if (const int* count = CountOf(p)) r.Counts[i].ChangeCount = *count;
-    if (auto* caps = dynamic_cast<TSpecificWordCaps*>(p)) r.Counts[i].LastChange = caps->LastChange;
+    const TTokenProcessor::TRunCount count = pipeline.Items[i]->RunCount();
+    if (count.Changes) r.Counts[i].ChangeCount = *count.Changes;
+    if (count.LastChange) r.Counts[i].LastChange = *count.LastChange;
   }
   return r;
 }
@@ -46,9 +32,9 @@ void TRunCounts::AddTo(TPipeline& pipeline) const {
   Assert(pipeline.Items.size() == Counts.size(), "TRunCounts.AddTo: counts of another chain");
   for (std::size_t i = 0; i < Counts.size(); ++i) {
     if (Counts[i].ChangeCount == 0) continue;
-    TTokenProcessor* p = pipeline.Items[i].get();
-    if (int* count = CountOf(p)) *count += Counts[i].ChangeCount;
-    if (auto* caps = dynamic_cast<TSpecificWordCaps*>(p)) caps->LastChange = Counts[i].LastChange;
+    const TTokenProcessor::TRunCount count = pipeline.Items[i]->RunCount();
+    if (count.Changes) *count.Changes += Counts[i].ChangeCount;
+    if (count.LastChange) *count.LastChange = Counts[i].LastChange;
   }
 }
 

@@ -10,8 +10,7 @@ class TPipeline;
 // Workers that convert some of a run's units each take the counts of their units, and the
 // run adds them into its own pipeline in file order, so that the summary reads as if one
 // pipeline had converted every unit.
-//
-// Every process that keeps a per-run count must be known here.
+// The members report their counts themselves (TTokenProcessor::RunCount).
 class TRunCounts {
  public:
   struct TCount {

@@ -18,17 +18,12 @@ std::unique_ptr<TCodeWriter> TStringConverter::CreateWriter() {
 }
 
 void TStringConverter::Convert() {
-  OnRunStart();
-  Aborted = false;
-  FileCount = 0;
-  FailedCount = 0;
-  Pipeline->SetIsEnabled();
+  BeginRun();
   StringReader().SetText(InputText);
   StringWriter().Reset();
   succeeded_ = DoConvertUnit();
   ++FileCount;
-  FinalSummary();
-  Log->CloseLog();
+  EndRun();
 }
 
 std::optional<std::string> TStringConverter::ConvertText(const std::string& text) {

@@ -8,9 +8,12 @@
 
 namespace plexor {
 
-TUnitPrefetcher::TUnitPrefetcher(std::vector<std::string> plan, int jobs, TSettings* settings)
+TUnitPrefetcher::TUnitPrefetcher(std::vector<TPlannedFile> plan, int jobs, TSettings* settings)
     : plan_(std::move(plan)), slots_(plan_.size()) {
-  for (std::size_t i = 0; i < plan_.size(); ++i) index_.emplace(plan_[i], i);
+  for (std::size_t i = 0; i < plan_.size(); ++i) {
+    if (plan_[i].Settings == nullptr) plan_[i].Settings = settings;
+    index_.emplace(plan_[i].Name, i);
+  }
   const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), plan_.size());
   // Enough units ahead that the workers stay busy while the run waits for a large one or
   // writes; few enough that the results held stay small.
@@ -51,7 +54,7 @@ void TUnitPrefetcher::Work(TSettings* settings) {
     lock.unlock();
     std::optional<TUnitResult> result;
     try {
-      result = worker->Convert(plan_[i]);
+      result = worker->Convert(plan_[i].Name, plan_[i].Settings);
     } catch (...) {
       // Left to the run, which converts it itself; this worker's converter may be in
       // any state now, so it stops.
@@ -71,7 +74,7 @@ void TUnitPrefetcher::Work(TSettings* settings) {
 std::optional<TUnitResult> TUnitPrefetcher::Take(const std::string& fileName) {
   std::unique_lock<std::mutex> lock(mutex_);
   std::size_t j = cursor_;
-  if (j >= plan_.size() || plan_[j] != fileName) {
+  if (j >= plan_.size() || plan_[j].Name != fileName) {
     const auto found = index_.find(fileName);
     if (found == index_.end() || found->second < cursor_) return std::nullopt;
     j = found->second;

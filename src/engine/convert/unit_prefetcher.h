@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/convert/file_converter.h"
 #include "engine/convert/unit_result.h"
 
 namespace plexor {
@@ -19,8 +20,9 @@ class TSettings;
 // for keeps memory in check. Destruction stops the workers and waits for them.
 class TUnitPrefetcher {
  public:
-  // plan: the files the run expects to convert, in its order.
-  TUnitPrefetcher(std::vector<std::string> plan, int jobs, TSettings* settings);
+  // plan: the files the run expects to convert, in its order, with their settings (the
+  // run's where a file has none).
+  TUnitPrefetcher(std::vector<TPlannedFile> plan, int jobs, TSettings* settings);
   ~TUnitPrefetcher();
   TUnitPrefetcher(const TUnitPrefetcher&) = delete;
   TUnitPrefetcher& operator=(const TUnitPrefetcher&) = delete;
@@ -40,7 +42,7 @@ class TUnitPrefetcher {
   };
   void Work(TSettings* settings);
 
-  std::vector<std::string> plan_;
+  std::vector<TPlannedFile> plan_;
   std::unordered_map<std::string, std::size_t> index_;
   std::vector<TSlot> slots_;
   std::size_t next_ = 0;    // the next unit a worker starts

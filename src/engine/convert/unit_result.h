@@ -7,6 +7,8 @@
 
 namespace plexor {
 
+class TSettings;
+
 // One thing a unit's conversion made happen, in the order it happened.
 struct TUnitEvent {
   enum TKind {
@@ -25,6 +27,7 @@ struct TUnitEvent {
 // A unit converted into memory by a worker, to be put in its place by the run.
 struct TUnitResult {
   std::string FileName;
+  const TSettings* Settings = nullptr;  // those it was converted with
   // Every byte the unit was converted from; the run uses the result only while the file
   // still holds them.
   std::string Source;

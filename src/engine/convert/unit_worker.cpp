@@ -1,7 +1,6 @@
 #include "engine/convert/unit_worker.h"
 
 #include "engine/convert/file_converter.h"
-#include "engine/framework/token_context.h"
 
 namespace plexor {
 
@@ -12,8 +11,7 @@ TUnitWorker::TUnitWorker(TSettings* settings) : converter_(std::make_unique<TFil
   c.OnStatusMessage = [this](const std::string& text) { Record(TUnitEvent::StatusMessage, text); };
   c.OnErrorMessage = [this](const std::string& text) { Record(TUnitEvent::ErrorMessage, text); };
   c.OnShowMessage = [this](const std::string& text) { Record(TUnitEvent::ShowMessage, text); };
-  if (auto* context = dynamic_cast<TTokenContext*>(c.Pipeline->Get_Item(0)))
-    context->SetOnShowMessage([this](const std::string& text) { Record(TUnitEvent::ContextMessage, text); });
+  c.SetOnContextMessage([this](const std::string& text) { Record(TUnitEvent::ContextMessage, text); });
   c.Log->LineSink = [this](const std::string& line) { Record(TUnitEvent::LogLine, line); };
   c.FileWriter().Deliver = [this](const std::string& text) {
     Record(TUnitEvent::Delivered, "");
@@ -21,8 +19,7 @@ TUnitWorker::TUnitWorker(TSettings* settings) : converter_(std::make_unique<TFil
     current_->Text = text;
     current_->CountsAtDelivery = TRunCounts::Of(*converter_->Pipeline);
   };
-  c.OnRunStart();
-  c.Pipeline->SetIsEnabled();
+  c.BeginRun();
 }
 
 TUnitWorker::~TUnitWorker() = default;
@@ -31,9 +28,11 @@ void TUnitWorker::Record(TUnitEvent::TKind kind, const std::string& text) {
   if (current_) current_->Events.push_back({kind, text});
 }
 
-TUnitResult TUnitWorker::Convert(const std::string& fileName) {
+TUnitResult TUnitWorker::Convert(const std::string& fileName, TSettings* settings) {
   TUnitResult result;
   result.FileName = fileName;
+  if (settings) converter_->ChangeSettings(settings);
+  result.Settings = converter_->Settings;
   try {
     result.Source = TFileReader::ReadBytes(fileName);
   } catch (const std::exception&) {

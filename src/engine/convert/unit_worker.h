@@ -19,7 +19,8 @@ class TUnitWorker {
   TUnitWorker(const TUnitWorker&) = delete;
   TUnitWorker& operator=(const TUnitWorker&) = delete;
 
-  TUnitResult Convert(const std::string& fileName);
+  // With settings, the unit is converted with those (read only, as the run's are).
+  TUnitResult Convert(const std::string& fileName, TSettings* settings = nullptr);
 
  private:
   void Record(TUnitEvent::TKind kind, const std::string& text);

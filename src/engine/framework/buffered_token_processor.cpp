@@ -1,6 +1,6 @@
 #include "engine/framework/buffered_token_processor.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/member_chain.h"
 
 namespace plexor {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/position_writer.h"
 
 namespace plexor {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/framework/buffered_token_processor.h"
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 #include "engine/framework/int_list.h"
 
 #include <optional>

@@ -43,6 +43,15 @@ class TTokenProcessor : public TTokenSource {
   // members aside) by another one is left out of a pipeline's chain.
   virtual bool OnlyWritesPositions() const { return false; }
 
+  // The changes a member counts over a run, for its summary: a counting member points at
+  // its count (and its last change's description, where it keeps one). A run whose units
+  // are converted elsewhere adds their counts in here.
+  struct TRunCount {
+    int* Changes = nullptr;
+    std::string* LastChange = nullptr;
+  };
+  virtual TRunCount RunCount() { return {}; }
+
   // Inline: every token passes it at every stage, and the buffered processor's retrieval
   // builds on it.
   TokenPtr RetrieveToken() override {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/framework/callbacks.h"
+#include "base/callbacks.h"
 #include "engine/tokens/token.h"
 
 namespace plexor {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -2,7 +2,7 @@
 
 #include "engine/settings/settings_keys.h"
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor {
 

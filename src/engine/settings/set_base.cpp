@@ -4,9 +4,9 @@
 #include <climits>
 #include <optional>
 
-#include "engine/framework/engine_error.h"
-#include "engine/settings/registry_store.h"
-#include "engine/tokens/token.h"
+#include "base/engine_error.h"
+#include "store/registry_store.h"
+#include "base/text.h"
 
 namespace plexor {
 

@@ -1,20 +1,9 @@
 #include "engine/settings/set_replace.h"
 
+#include "base/text.h"
 #include "engine/settings/settings_keys.h"
 
 namespace plexor {
-
-namespace {
-
-// Trims blanks and control characters at both ends.
-std::string TrimControls(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
 
 void TSetReplace::Read() {
   ReadSectionKeys(*this, BadValues);
@@ -31,8 +20,8 @@ void TSetReplace::SplitWord(const std::string& entry, std::string& findWord, std
   replaceWord.clear();
   size_t semi = entry.find(';');
   if (semi == std::string::npos) return;
-  findWord = TrimControls(entry.substr(0, semi));
-  replaceWord = TrimControls(entry.substr(semi + 1));
+  findWord = std::string(Trim(entry.substr(0, semi)));
+  replaceWord = std::string(Trim(entry.substr(semi + 1)));
 }
 
 void TSetReplace::SplitWords() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings/registry_store.h"
+#include "store/registry_store.h"
 #include "engine/settings/set_align.h"
 #include "engine/settings/set_any_word_caps.h"
 #include "engine/settings/set_caps.h"

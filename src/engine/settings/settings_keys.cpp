@@ -4,8 +4,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "base/text.h"
 #include "engine/settings/settings.h"
-#include "engine/tokens/token.h"
 
 namespace plexor {
 
@@ -36,12 +36,8 @@ struct KeyEntry {
   }
 };
 
-std::string TrimBlanks(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
+// Blanks and line breaks around a value are no part of it.
+constexpr std::string_view kBlanks = " \t\r\n";
 
 const std::vector<std::string>& NamesOf(TLogLevel*) { return LogLevelNames(); }
 const std::vector<std::string>& NamesOf(TLogPlace*) { return LogPlaceNames(); }
@@ -54,7 +50,7 @@ const std::vector<std::string>& NamesOf(TReturnChars*) { return ReturnCharsNames
 bool ParseBool(const std::string& text, bool& value) {
   static const char* const yes[] = {"1", "true", "yes", "on"};
   static const char* const no[] = {"0", "false", "no", "off"};
-  std::string t = TrimBlanks(text);
+  std::string t = std::string(Trim(text, kBlanks));
   for (const char* w : yes)
     if (SameText(t, w)) return value = true, true;
   for (const char* w : no)
@@ -68,7 +64,7 @@ TStringList ParseList(const std::string& text) {
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != separator) continue;
-    std::string entry = TrimBlanks(text.substr(start, i - start));
+    std::string entry = std::string(Trim(text.substr(start, i - start), kBlanks));
     if (!entry.empty()) list.push_back(std::move(entry));
     start = i + 1;
   }
@@ -82,7 +78,7 @@ std::string ListText(const TStringList& list) {
 }
 
 bool IntegerFits(const TKeyInfo& info, const std::string& text, int& value) {
-  auto v = TSetBase::TextToInteger(TrimBlanks(text));
+  auto v = TSetBase::TextToInteger(std::string(Trim(text, kBlanks)));
   if (!v || (info.HasRange && (*v < info.Min || *v > info.Max))) return false;
   value = *v;
   return true;
@@ -94,7 +90,7 @@ bool StringFits(const TKeyInfo& info, const std::string& text) {
 
 // A value name, an alias or an ordinal.
 bool EnumerationFits(const TKeyInfo& info, const std::string& t, int& value) {
-  const std::string text = TrimBlanks(t);
+  const std::string text = std::string(Trim(t, kBlanks));
   for (size_t i = 0; i < info.ValueNames.size(); ++i)
     if (SameText(info.ValueNames[i], text)) return value = static_cast<int>(i), true;
   for (const auto& [word, ordinal] : info.Aliases)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor {
 

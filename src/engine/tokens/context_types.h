@@ -1,6 +1,6 @@
 #pragma once
 // The structural context the token context writes onto every token.
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

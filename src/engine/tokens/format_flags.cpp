@@ -53,13 +53,6 @@ bool InList(std::string_view value, const char* const (&list)[N]) {
   return false;
 }
 
-// Blanks and control characters, as a plain trim removes them.
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-  return s;
-}
-
 std::string Quoted(std::string_view s) {
   std::string r;
   r.reserve(s.size() + 2);

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

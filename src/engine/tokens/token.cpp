@@ -1,8 +1,5 @@
 #include "engine/tokens/token.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace plexor {
 
 namespace {
@@ -230,37 +227,6 @@ bool StrHasAlpha(std::string_view s) {
   for (unsigned char c : s)
     if (IsLetterByte(c)) return true;
   return false;
-}
-
-std::string GetLastDir(const std::string& path) {
-  if (path.empty()) return {};
-  std::string p = path;
-  std::error_code ec;
-  if (std::filesystem::exists(p, ec) && !std::filesystem::is_directory(p, ec)) {
-    auto pos = p.rfind('/');
-    if (pos == std::string::npos) return {};
-    p.erase(pos);
-  }
-  auto pos = p.rfind('/');
-  if (pos == std::string::npos) return {};
-  return p.substr(pos + 1);
-}
-
-std::string AsciiLowerCase(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = AsciiLower(c);
-  return r;
-}
-std::string AsciiUpperCase(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = AsciiUpper(c);
-  return r;
-}
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
 }
 
 bool IsOpenString(std::string_view literal) {

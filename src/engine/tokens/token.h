@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
 #include "engine/tokens/context_types.h"
 #include "engine/tokens/format_flags.h"
 #include "engine/tokens/token_types.h"
@@ -114,17 +115,11 @@ TokenPtr NewReturnToken();
 std::string PadNumber(int n);
 // A letter here is an ASCII letter or any byte of 0x80 and above.
 bool StrHasAlpha(std::string_view s);
-std::string GetLastDir(const std::string& path);
 
 // Byte classes shared by the tokeniser and the processes.
 inline bool IsLetterByte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
 }
 inline bool IsDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
-inline char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-std::string AsciiLowerCase(std::string_view s);
-std::string AsciiUpperCase(std::string_view s);
-bool SameText(std::string_view a, std::string_view b);
 
 }  // namespace plexor

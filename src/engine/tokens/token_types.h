@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/tokens/enum_set.h"
+#include "base/enum_set.h"
 
 namespace plexor {
 

@@ -1,6 +1,6 @@
 #include "engine/tokens/tokeniser.h"
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 

@@ -1,6 +1,6 @@
 #include "ide/lsp/file_uri.h"
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor::lsp {
 

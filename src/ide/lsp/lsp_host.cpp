@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/convert/file_converter.h"
+#include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 #include "ide/kiv_ide_main.h"
 #include "ide/kiv_ide_register.h"
@@ -19,7 +19,7 @@ bool NotWritable(const TLspDocument& document) {
   if (!document.HasPath) return false;
   std::error_code ec;
   if (!std::filesystem::exists(document.FileName, ec)) return false;
-  return TFileConverter::IsReadOnly(document.FileName);
+  return TPlexorEngine::IsReadOnly(document.FileName);
 }
 
 }  // namespace
@@ -152,6 +152,7 @@ void TLspHost::ReloadSettings(TSettings& settings) {
     // The file is good again: it may be stored at shut-down.
     settings.ClearLoadError();
     settings.WriteOnDestroy = true;
+    if (const std::string bad = TKivIdeMain::BadValuesText(settings); !bad.empty()) ShowMessage(bad);
     return;
   }
   // The settings in use stay, and the file is left as the dialog left it.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 #include "ide/lsp/project_files.h"
 
 namespace plexor::lsp {

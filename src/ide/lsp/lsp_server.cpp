@@ -394,6 +394,10 @@ IMenuItem* TLspServer::EntryForCommand(const std::string& command) {
 }
 
 std::vector<TLspEdit> TLspServer::RunEntry(IMenuItem* entry, const std::string* topUri, bool formattingRequest) {
+  // A command that formats nothing (no buffer, the settings) must not answer with the
+  // errors of an earlier one.
+  if (TKivIdeMain* main = KivIdeRegister::MainObject(); main != nullptr && main->EditorConverter)
+    main->EditorConverter->Errors.clear();
   host_.BeginCommand(topUri, formattingRequest);
   try {
     entry->Click();

@@ -2,17 +2,14 @@
 
 #include <charconv>
 
-#include "engine/tokens/token.h"
+#include "base/text.h"
 
 namespace plexor::lsp {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+// A header line: blanks around its parts, and the carriage return of its line end.
+std::string_view TrimHeader(std::string_view s) { return TrimRight(TrimLeft(s, " \t"), " \t\r"); }
 
 // The value of Content-Length in a header block; nullopt when it is missing or no number.
 std::optional<std::size_t> ContentLength(std::string_view headers) {
@@ -23,8 +20,8 @@ std::optional<std::size_t> ContentLength(std::string_view headers) {
     headers = end == std::string_view::npos ? std::string_view{} : headers.substr(end + 1);
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    if (!SameText(std::string(Trim(line.substr(0, colon))), "Content-Length")) continue;
-    const std::string_view value = Trim(line.substr(colon + 1));
+    if (!SameText(std::string(TrimHeader(line.substr(0, colon))), "Content-Length")) continue;
+    const std::string_view value = TrimHeader(line.substr(colon + 1));
     std::size_t n = 0;
     const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec != std::errc() || ptr != value.data() + value.size() || value.empty()) return std::nullopt;

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace plexor::lsp {
 
 namespace {
-
-// Each line with its break; a text without a final break ends in a line without one.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    lines.push_back(text.substr(start, i + 1 - start));
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 // Beyond this many changed lines the walk's memory grows too large: the lines between
 // the common head and tail then make one edit.
@@ -72,7 +60,8 @@ void MarkCommon(const std::vector<std::string_view>& a, const std::vector<std::s
 }  // namespace
 
 std::vector<TLineEdit> LineDiff(std::string_view oldText, std::string_view newText) {
-  const std::vector<std::string_view> a = SplitLines(oldText), b = SplitLines(newText);
+  const std::vector<std::string_view> a = SplitLines(oldText, TLineBreaks::Keep),
+                                       b = SplitLines(newText, TLineBreaks::Keep);
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
   int head = 0;
   while (head < n && head < m && a[head] == b[head]) ++head;

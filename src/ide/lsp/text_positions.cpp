@@ -1,25 +1,16 @@
 #include "ide/lsp/text_positions.h"
 
+#include "base/text.h"
+
 namespace plexor::lsp {
 
 namespace {
 
-// Bytes in the UTF-8 sequence a byte starts and the UTF-16 units it makes. A byte that
-// cannot start a sequence counts as one unit of its own.
+// Bytes in the UTF-8 sequence a byte starts, by its lead byte alone, and the UTF-16 units
+// it makes. A byte that cannot start a sequence counts as one unit of its own.
 void Sequence(unsigned char lead, std::size_t& bytes, int& units) {
-  units = 1;
-  if (lead < 0x80) {
-    bytes = 1;
-  } else if (lead >= 0xF0 && lead < 0xF8) {
-    bytes = 4;
-    units = 2;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    bytes = 3;
-  } else if (lead >= 0xC0 && lead < 0xE0) {
-    bytes = 2;
-  } else {
-    bytes = 1;
-  }
+  bytes = Utf8LeadLength(lead);
+  units = bytes == 4 ? 2 : 1;
 }
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/convert/string_writer.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/token.h"
 

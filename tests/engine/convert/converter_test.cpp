@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/convert/string_converter.h"
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "support/format.h"
 
 namespace plexor {

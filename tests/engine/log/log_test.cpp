@@ -13,7 +13,7 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/framework/pipeline.h"
 #include "engine/process_pipeline.h"
 #include "engine/settings/settings.h"

@@ -1,4 +1,4 @@
-#include "engine/settings/registry_store.h"
+#include "store/registry_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

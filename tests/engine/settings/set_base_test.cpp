@@ -5,8 +5,8 @@
 #include <climits>
 #include <optional>
 
-#include "engine/framework/engine_error.h"
-#include "engine/settings/registry_store.h"
+#include "base/engine_error.h"
+#include "store/registry_store.h"
 
 namespace plexor {
 namespace {

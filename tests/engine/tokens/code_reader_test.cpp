@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/tokens/string_reader.h"
 
 namespace plexor {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 #include "engine/tokens/lexeme_rule.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/framework/engine_error.h"
+#include "base/engine_error.h"
 #include "engine/log/log.h"
 #include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"

@@ -9,6 +9,7 @@ class TReplace : public TTokenProcessor {
   TReplace();
 
   int ChangeCount = 0;
+  TRunCount RunCount() override { return {&ChangeCount, nullptr}; }
 
   void OnRunStart() override;
   void FinalSummary() override;

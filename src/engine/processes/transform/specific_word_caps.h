@@ -16,6 +16,7 @@ class TSpecificWordCaps : public TTokenProcessor {
 
   int ChangeCount = 0;
   std::string LastChange;
+  TRunCount RunCount() override { return {&ChangeCount, &LastChange}; }
 
   void OnRunStart() override;
   void FinalSummary() override;

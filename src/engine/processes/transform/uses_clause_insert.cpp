@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/log/log.h"
 #include "engine/tokens/lexeme_rule.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
 
 void TUsesClauseInsert::OnFileStart() {
   TUsesClauseProcess::OnFileStart();
@@ -107,7 +97,7 @@ void TUsesClauseInsert::OnProcessToken(TokenPtr& token) {
     std::size_t start = 0;
     for (;;) {
       const std::size_t comma = name.find(',', start);
-      RemoveTodo(section, Trim(name.substr(start, comma - start)));
+      RemoveTodo(section, std::string(Trim(name.substr(start, comma - start))));
       if (comma == std::string::npos) break;
       start = comma + 1;
     }

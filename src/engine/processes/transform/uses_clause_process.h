@@ -12,6 +12,7 @@ class TUsesClauseProcess : public TBufferedTokenProcessor {
   TUsesClauseProcess();
 
   int ChangeCount = 0;
+  TRunCount RunCount() override { return {&ChangeCount, nullptr}; }
 
   void OnRunStart() override;
   void OnFileStart() override;

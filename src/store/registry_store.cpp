@@ -1,4 +1,4 @@
-#include "engine/settings/registry_store.h"
+#include "store/registry_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/text.h"
+
 namespace plexor {
 
 namespace fs = std::filesystem;
@@ -22,26 +24,14 @@ constexpr std::string_view kHeader5 = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kHeader4 = "REGEDIT4";
 const char* const kRootComponents[] = {"Software", "Vesk", "VeskPlexor"};
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool SameAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && SameAscii(s.substr(0, prefix.size()), prefix);
+  return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+// A value line of the file: spaces and tabs around it are no part of it.
+constexpr std::string_view kBlanks = " \t";
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -51,62 +41,6 @@ int HexDigit(char c) {
 }
 
 // ---- text encodings -------------------------------------------------------------------------
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
-size_t Utf8SequenceLength(std::string_view s, size_t i, char32_t* cp = nullptr) {
-  auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char c = b(i);
-  if (c < 0x80) {
-    if (cp) *cp = c;
-    return 1;
-  }
-  size_t n;
-  char32_t v, min;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2, v = c & 0x1F, min = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3, v = c & 0x0F, min = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4, v = c & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((b(i + k) & 0xC0) != 0x80) return 0;
-    v = (v << 6) | (b(i + k) & 0x3F);
-  }
-  if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
-  if (cp) *cp = v;
-  return n;
-}
-
-bool IsValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    size_t n = Utf8SequenceLength(s, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
 
 // Windows-1252 to UTF-8; the five unassigned bytes map to the C1 controls, as Windows does.
 std::string AnsiToUtf8(std::string_view s) {
@@ -213,20 +147,6 @@ bool DecodeFile(std::string_view b, std::string& text, std::string& error) {
   return true;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 std::vector<std::string_view> SplitPath(std::string_view path) {
   std::vector<std::string_view> parts;
   size_t start = 0;
@@ -244,10 +164,10 @@ enum class KeyPlace { Outside, AboveRoot, Inside };
 // Where a key path of the file lies relative to our root; for Inside, the path below the root.
 KeyPlace PlaceOfKey(std::string_view keyPath, std::string& relative) {
   auto parts = SplitPath(keyPath);
-  if (parts.empty() || !(SameAscii(parts[0], "HKEY_CURRENT_USER") || SameAscii(parts[0], "HKCU")))
+  if (parts.empty() || !(SameText(parts[0], "HKEY_CURRENT_USER") || SameText(parts[0], "HKCU")))
     return KeyPlace::Outside;
   for (size_t i = 1; i < parts.size() && i <= 3; ++i)
-    if (!SameAscii(parts[i], kRootComponents[i - 1])) return KeyPlace::Outside;
+    if (!SameText(parts[i], kRootComponents[i - 1])) return KeyPlace::Outside;
   if (parts.size() < 4) return KeyPlace::AboveRoot;
   relative.clear();
   for (size_t i = 4; i < parts.size(); ++i) {
@@ -287,12 +207,12 @@ std::string Quote(std::string_view s) {
 
 bool ParseHexBytes(std::string_view list, std::string& bytes) {
   bytes.clear();
-  list = Trim(list);
+  list = Trim(list, kBlanks);
   if (list.empty()) return true;
   size_t start = 0;
   for (size_t i = 0; i <= list.size(); ++i) {
     if (i < list.size() && list[i] != ',') continue;
-    std::string_view item = Trim(list.substr(start, i - start));
+    std::string_view item = Trim(list.substr(start, i - start), kBlanks);
     start = i + 1;
     if (item.empty()) {
       if (i == list.size()) break;  // a trailing comma
@@ -354,28 +274,28 @@ bool Reject(std::string& why, const char* what) {
 // line used.
 bool ParseValueLine(const std::vector<std::string_view>& lines, size_t& i, bool version5, ParsedValue& v,
                     std::string& why) {
-  std::string_view line = Trim(lines[i]);
+  std::string_view line = Trim(lines[i], kBlanks);
   size_t pos = 1;
   v.isDefault = line.front() == '@';
   if (!v.isDefault && !ParseQuoted(line, pos, v.name)) return Reject(why, "a value name without its closing quote");
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   if (pos >= line.size() || line[pos] != '=') return Reject(why, "a value without \"=\"");
-  std::string_view data = Trim(line.substr(pos + 1));
+  std::string_view data = Trim(line.substr(pos + 1), kBlanks);
 
   if (!data.empty() && data.front() == '"') {
     size_t p = 1;
     if (!ParseQuoted(data, p, v.text)) return Reject(why, "a string value without its closing quote");
-    if (!Trim(data.substr(p)).empty()) return Reject(why, "text after the closing quote of a string value");
+    if (!Trim(data.substr(p), kBlanks).empty()) return Reject(why, "text after the closing quote of a string value");
   } else if (data == "-") {
     v.remove = true;
   } else if (StartsWithNoCase(data, "dword:")) {
-    std::string_view digits = Trim(data.substr(6));
+    std::string_view digits = Trim(data.substr(6), kBlanks);
     if (digits.empty() || digits.size() > 8) return Reject(why, "a bad dword value");
     for (char c : digits)
       if (HexDigit(c) < 0) return Reject(why, "a bad dword value");
     v.type = "dword";
     v.text.assign(8 - digits.size(), '0');
-    for (char c : digits) v.text += Lower(c);
+    for (char c : digits) v.text += AsciiLower(c);
   } else if (StartsWithNoCase(data, "hex")) {
     size_t p = 3;
     std::string type = "hex";
@@ -398,7 +318,7 @@ bool ParseValueLine(const std::vector<std::string_view>& lines, size_t& i, bool 
     while (!list.empty() && list.back() == '\\') {
       list.pop_back();
       if (++i >= lines.size()) return Reject(why, "the file ends inside a continued hex value");
-      list += Trim(lines[i]);
+      list += Trim(lines[i], kBlanks);
     }
     std::string raw;
     if (!ParseHexBytes(list, raw)) return Reject(why, "bad hex data");
@@ -436,7 +356,7 @@ std::string TRegistryStore::NormalisePath(const std::string& section) {
 // neighbours.
 std::string TRegistryStore::Fold(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = (c == '\\') ? '\x01' : Lower(c);
+  for (char& c : out) c = (c == '\\') ? '\x01' : AsciiLower(c);
   return out;
 }
 
@@ -545,20 +465,20 @@ void TRegistryStore::EraseSection(const std::string& section) { Erase(section); 
 bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
   std::string text;
   if (!DecodeFile(bytes, text, error)) return false;
-  auto lines = SplitLines(text);
+  auto lines = SplitLines(text, TLineBreaks::Drop);
 
   size_t i = 0;
   auto fail = [&](const std::string& what) {
     error = "line " + std::to_string(i + 1) + ": " + what;
     return false;
   };
-  while (i < lines.size() && Trim(lines[i]).empty()) ++i;
+  while (i < lines.size() && Trim(lines[i], kBlanks).empty()) ++i;
   if (i == lines.size()) {
     error = "the file is empty (no \"" + std::string(kHeader5) + "\" header)";
     return false;
   }
   bool version5;
-  std::string_view header = Trim(lines[i]);
+  std::string_view header = Trim(lines[i], kBlanks);
   if (header == kHeader5)
     version5 = true;
   else if (header == kHeader4)
@@ -571,7 +491,7 @@ bool TRegistryStore::Parse(std::string_view bytes, std::string& error) {
   bool ours = false;    // the current key lies below our root
   std::string current;  // the current key's path below the root
   for (++i; i < lines.size(); ++i) {
-    std::string_view line = Trim(lines[i]);
+    std::string_view line = Trim(lines[i], kBlanks);
     if (line.empty() || line.front() == ';') continue;
 
     if (line.front() == '[') {
