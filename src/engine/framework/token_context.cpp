@@ -37,11 +37,19 @@ bool IsHeadingModifier(const TToken& t) {
 }
 
 bool IsAngle(const TToken& t, TWord word) { return t.TokenType == ttOperator && t.Word == word; }
-// ">>" and ">>>" close nested type lists: "TList<TPair<K, V>>".
+// ">>" and ">>>" close nested type lists: "TList<TPair<K, V>>". Written without a space
+// before an "=", the last ">" runs into it as one token: "TList<T>=class", "TArray<Byte>>=nil".
 int ClosingAngles(const TToken& t) {
-  if (t.TokenType == ttOperator) return t.Word == wGreaterThan ? 1 : 0;
-  if (t.TokenType != ttPunctuation || t.SourceCode.find_first_not_of('>') != std::string::npos) return 0;
-  return static_cast<int>(t.SourceCode.size());
+  if (t.TokenType == ttOperator) return t.Word == wGreaterThan || t.Word == wGreaterThanOrEqual ? 1 : 0;
+  if (t.TokenType != ttPunctuation) return 0;
+  std::string_view s = t.SourceCode;
+  if (s.size() > 1 && s.back() == '=') s.remove_suffix(1);
+  if (s.find_first_not_of('>') != std::string_view::npos) return 0;
+  return static_cast<int>(s.size());
+}
+// The closing angle that holds the declaration's "=" as well.
+bool ClosesIntoEquals(const TToken& t) {
+  return ClosingAngles(t) > 0 && t.SourceCode.size() > 1 && t.SourceCode.back() == '=';
 }
 
 // A type list holds names, dots and commas; in declarations also the colons, semicolons
@@ -83,9 +91,12 @@ void TTokenContext::OnFileStart() {
   OpenStringOnLine = false;
   Conditionals.clear();
   PendingEndIf.reset();
+  AlternativeBody.reset();
   PrevSolidType = ttUnknown;
   PrevSolidWord = wUnknown;
   PrevSolidMarks = TContextMarks{};
+  PrevSolidEquals = false;
+  InnerClassEnded = false;
   Line = 1;
   NestingFault.clear();
 }
@@ -113,6 +124,8 @@ void TTokenContext::ResetState() {
   RecordNestingLevel = 0;
   RecordCaseCount = 0;
   GenericLevel = 0;
+  ColonBeforeTypeList = false;
+  RecordHeadingEquals = false;
   AnonymousMethods.clear();
   OuterClasses.clear();
   InlineDeclaration = false;
@@ -203,6 +216,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   }
 
   if (t.IsSolid()) {
+    AlternativeBody.reset();
+    PrevSolidEquals = (t.Word == wEquals && t.TokenType == ttOperator) || ClosesIntoEquals(t);
     PrevSolidType = t.TokenType;
     PrevSolidWord = t.Word;
     PrevSolidMarks = t.Marks;
@@ -284,8 +299,8 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   }
 
   if (ProcedureWords.Contains(word)) {
-    // A procedural type ("= procedure of object") is no heading.
-    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType))) ProcedureSection = psProcedureDefinition;
+    // A procedural type ("= procedure of object", "F: function: Boolean") is no heading.
+    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType)) && !RHSColon) ProcedureSection = psProcedureDefinition;
   }
 
   if (ProcedureSection == psProcedureDefinition && type == ttSemiColon && RoundBracketLevel == 0)
@@ -331,7 +346,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       case wDestructor:
       case wFunction:
       case wProcedure:
-        if (!RHSEquals && StructuredType == stNotInStructuredType)
+        if (!RHSEquals && !RHSColon && StructuredType == stNotInStructuredType)
           DeclarationSection = dsNotInDeclaration;
         break;
       case wBegin:
@@ -376,14 +391,18 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     }
   }
 
-  // "type" in a class body may declare classes of its own.
-  if (ObjectTypes.Contains(StructuredType) && AccessSpecifierSections.Contains(ClassDefinitionSection) &&
-      RHSEquals && RecordNestingLevel == 0 && OuterClasses.size() < 32 &&
+  // "type" in a class or record body may declare classes of its own.
+  const bool inClassBody = ObjectTypes.Contains(StructuredType) &&
+                           AccessSpecifierSections.Contains(ClassDefinitionSection) && RecordNestingLevel == 0;
+  const bool inRecordBody = StructuredType == stRecord && RecordNestingLevel == 1 && RecordCaseCount == 0 &&
+                            PrevSolidEquals && RoundBracketLevel == 0;
+  if ((inClassBody || inRecordBody) && RHSEquals && OuterClasses.size() < 32 &&
       (word == wClass || word == wObject || word == wDispinterface || word == wInterface) && !TokenNext(wOf)) {
-    OuterClasses.push_back({StructuredType, ClassDefinitionSection});
+    OuterClasses.push_back({StructuredType, ClassDefinitionSection, RecordNestingLevel, RecordCaseCount});
     IsClassMethod = false;  // "= class" declares a type: no class method follows
     StructuredType = word == wClass || word == wObject ? stClass : stInterface;
     ClassDefinitionSection = cdHeader;
+    RecordNestingLevel = RecordCaseCount = 0;
   }
 
   if (ObjectTypes.Contains(StructuredType)) {
@@ -407,11 +426,11 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
           // The end of a record field inside the class.
           RecordCaseCount = 0;
         } else if (!OuterClasses.empty()) {
-          // A class declared inside a class ends: back in the outer one.
-          ClassDefinitionSection = OuterClasses.back().ClassDefinitionSection;
-          StructuredType = OuterClasses.back().StructuredType;
+          // A class declared inside a class or record ends: back in the outer one.
+          PopOuterClass();
           IsClassMethod = false;
-          OuterClasses.pop_back();
+          InnerClassEnded = StructuredType == stRecord;
+          return;
         } else {
           ClassDefinitionSection = cdNotInClassDefinition;
           StructuredType = stNotInStructuredType;
@@ -427,7 +446,10 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     // The variant parts raised the level at each "of"; the record's end takes them back.
     BlockNestingLevel -= RecordCaseCount;
     RecordCaseCount = 0;
-    if (RecordNestingLevel <= 1) StructuredType = stNotInStructuredType;
+    if (RecordNestingLevel <= 1) {
+      StructuredType = stNotInStructuredType;
+      IsClassMethod = false;  // a "class" prefix never outlives its record
+    }
   }
 }
 
@@ -458,7 +480,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 }
 
 [[gnu::always_inline]] inline void TTokenContext::CheckForward(const TToken& token) {
-  if (!ProcedureWords.Contains(token.Word)) return;
+  if (!ProcedureWords.Contains(token.Word) || RHSColon) return;
   ProcedureIsForward = false;
   ProcedureIsExternal = false;
 
@@ -502,7 +524,21 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   }
 }
 
+void TTokenContext::PopOuterClass() {
+  const TOuterClass& outer = OuterClasses.back();
+  ClassDefinitionSection = outer.ClassDefinitionSection;
+  StructuredType = outer.StructuredType;
+  RecordNestingLevel = outer.RecordNestingLevel;
+  RecordCaseCount = outer.RecordCaseCount;
+  OuterClasses.pop_back();
+}
+
 [[gnu::always_inline]] inline void TTokenContext::CheckRecordCount(const TToken& token) {
+  if (InnerClassEnded) {
+    // The record around the class goes on.
+    InnerClassEnded = false;
+    return;
+  }
   if (token.Word == wRecord) {
     ++RecordNestingLevel;
   } else if (token.Word == wEnd && RecordNestingLevel > 0) {
@@ -521,7 +557,12 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   token.AtCaseLevel = CaseLevels.Top() == BlockNestingLevel;
   token.SetBlockNestingLevel(BlockNestingLevel);
   token.SetBareNestingLevel(0);
-  token.SetProcedureNestingLevel(ProcedureNestingLevel);
+  // An anonymous method's heading and declarations are laid out as those of a routine
+  // nested as deep as the statement the method stands in.
+  if (!AnonymousMethods.empty() && AnonymousMethods.back().InHeading)
+    token.SetProcedureNestingLevel(ProcedureNestingLevel + BlockNestingLevel);
+  else
+    token.SetProcedureNestingLevel(ProcedureNestingLevel);
   token.RoundBracketLevel = RoundBracketLevel;
   token.SquareBracketLevel = SquareBracketLevel;
   token.InUsesClause = InUsesClause;
@@ -627,8 +668,19 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (word == wEquals) RHSEquals = true;
   if (token.TokenType == ttAssign) RHSAssign = true;
   if (token.TokenType == ttColon) RHSColon = true;
+  // "TFoo = record": the "=" stays in force up to the first semicolon, but the record's
+  // first section word starts its body all the same.
+  if (word == wRecord && RHSEquals && DeclarationSection == dsType && (PrevSolidEquals || PrevSolidWord == wPacked))
+    RecordHeadingEquals = true;
+  else if (token.TokenType == ttSemiColon || word == wEquals)
+    RecordHeadingEquals = false;
+  // "0: (Single: Byte)": the bracket after a variant's label opens a list of fields.
+  if (token.TokenType == ttOpenBracket && PrevSolidType == ttColon && RecordCaseCount > 0 &&
+      RecordNestingLevel > 0 && ProcedureSection == psNotInProcedure)
+    RHSColon = false;
 
-  if (word == wProperty && ObjectTypes.Contains(token.StructuredType)) InProperty = true;
+  // Records have properties too.
+  if (word == wProperty && token.StructuredType != stNotInStructuredType) InProperty = true;
   if (word == wExports) InExports = true;
 
   if (token.TokenType == ttSemiColon) {
@@ -671,9 +723,7 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (SemicolonNext()) {
     // A forward declaration, "procedure of object" and the like: no body follows.
     if (!OuterClasses.empty()) {
-      ClassDefinitionSection = OuterClasses.back().ClassDefinitionSection;
-      StructuredType = OuterClasses.back().StructuredType;
-      OuterClasses.pop_back();
+      PopOuterClass();
       BlockNestingLevel = 1 + static_cast<int>(OuterClasses.size());
       return;
     }
@@ -693,7 +743,7 @@ void TTokenContext::ShowNestingMessage(int level) {
 }
 
 [[gnu::always_inline]] inline void TTokenContext::StartProcNestingLevel(const TToken& token) {
-  if (ProcedureWords.Contains(token.Word) && token.ProcedureHasBody()) ++ProcedureNestingLevel;
+  if (ProcedureWords.Contains(token.Word) && token.ProcedureHasBody() && !token.RHSColon) ++ProcedureNestingLevel;
 }
 
 [[gnu::always_inline]] inline void TTokenContext::CheckRHSExpression(const TToken& token) {
@@ -768,6 +818,8 @@ bool TTokenContext::OpensGeneric(const TToken& token) {
     } else if (ClosingAngles(*t) > 0) {
       depth -= ClosingAngles(*t);
       if (depth < 0) return false;
+      // Inside a list a ">=" can only be a comparison.
+      if (ClosesIntoEquals(*t)) return depth == 0 && !inBody;
       if (depth > 0) continue;
       // What follows a type, not an operand: "TList<T>.Create", "TPair<K, V> =", "A: TList<T>;".
       const TToken* next = NextSolidTokenAfter(t);
@@ -806,19 +858,29 @@ bool TTokenContext::OpensGeneric(const TToken& token) {
 
 void TTokenContext::CheckGeneric(TToken& token) {
   if (IsAngle(token, wLessThan)) {
+    if (GenericLevel == 0) ColonBeforeTypeList = RHSColon;
     ++GenericLevel;
     token.Marks.Include(cmGenericBracket);
   } else if (ClosingAngles(token) > 0) {
     GenericLevel -= ClosingAngles(token);
     if (GenericLevel < 0) GenericLevel = 0;
     token.Marks.Include(cmGenericBracket);
+    if (GenericLevel == 0) RHSColon = ColonBeforeTypeList;
   }
   SetContextOnToken(token);
   CheckOpenString(token);
   CheckNoFormat(token);
+  // A constraint follows its colon as a type does: "<T: class, constructor>" holds no heading.
+  if (token.TokenType == ttColon) RHSColon = true;
+  if (token.TokenType == ttSemiColon) RHSColon = false;
   if (token.Marks.Contains(cmGenericBracket)) {
     // The closed type list is an operand, as a closing bracket is.
     AfterOperand = GenericLevel == 0 && token.Word != wLessThan;
+  }
+  if (GenericLevel == 0 && ClosesIntoEquals(token)) {
+    // What follows is the type's body or the constant's value, as after an "=".
+    RHSEquals = true;
+    AfterOperand = false;
   }
 }
 
@@ -830,8 +892,8 @@ bool TTokenContext::StartsAnonymousMethod(const TToken& token) const {
 // "class operator Add(...)" of Delphi records and Free Pascal's "operator +(...)".
 bool TTokenContext::IsOperatorHeading(const TToken& token) {
   if (!IsWordText(token, "operator")) return false;
-  if (ProcedureSection == psProcedureBody || RoundBracketLevel > 0 || SquareBracketLevel > 0 || RHSEquals ||
-      RHSColon)
+  if (ProcedureSection == psProcedureBody || RoundBracketLevel > 0 || SquareBracketLevel > 0 ||
+      (RHSEquals && !RecordHeadingEquals) || RHSColon)
     return false;
   if (PrevSolidWord == wClass) return true;
   if (StructuredType != stNotInStructuredType) return false;
@@ -863,8 +925,9 @@ void TTokenContext::CheckModernClass(TToken& token) {
                          AccessSpecifierSections.Contains(ClassDefinitionSection) && BlockNestingLevel == 1 + static_cast<int>(OuterClasses.size()) &&
                          RecordNestingLevel == 0;
   const bool recordBody = DeclarationSection == dsType && StructuredType == stRecord && RecordNestingLevel == 1 &&
-                          BlockNestingLevel == 1 && RecordCaseCount == 0;
-  if ((!classBody && !recordBody) || RoundBracketLevel > 0 || InProperty || RHSColon || RHSEquals) {
+                          BlockNestingLevel == 1 + static_cast<int>(OuterClasses.size()) && RecordCaseCount == 0;
+  const bool afterEquals = RHSEquals && !(recordBody && RecordHeadingEquals);
+  if ((!classBody && !recordBody) || RoundBracketLevel > 0 || InProperty || RHSColon || afterEquals) {
     if (token.TokenType == ttSemiColon && classBody && ProcedureSection == psNotInProcedure)
       IsClassMethod = false;  // "class property" ends here
     return;
@@ -916,6 +979,7 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
       if (InlineForDeclaration && (token.TokenType == ttAssign || token.Word == wIn)) {
         InlineDeclaration = InlineForDeclaration = false;
         DeclarationSection = dsNotInDeclaration;
+        RHSColon = false;  // "for var I: Integer := 0": the type ends here
       }
       return;
     }
@@ -935,6 +999,13 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
 // The body of an anonymous method starts at its "begin": its heading is a heading.
 void TTokenContext::CheckAnonymousMethodBody(const TToken& token) {
   if (AnonymousMethods.empty() || !AnonymousMethods.back().InHeading) return;
+  if (token.TokenType == ttReservedWord && Declarations.Contains(token.Word) && RoundBracketLevel == 0 &&
+      SquareBracketLevel == 0 && ProcedureSection == psProcedureDefinition) {
+    // Its own "var" or "const" section: no semicolon ends the heading before it.
+    ProcedureSection = psProcedureDeclarations;
+    RHSColon = RHSEquals = false;
+    return;
+  }
   if (token.Word == wBegin || token.Word == wAsm) {
     AnonymousMethods.back().InHeading = false;
     ProcedureSection = psProcedureBody;
@@ -981,9 +1052,18 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
   }
   const std::string name = DirectiveName(token);
   if (name.empty()) return;
+  std::optional<TConditional> alternative = std::move(AlternativeBody);
+  AlternativeBody.reset();
   if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT") {
-    // Deeper than any real unit: past it, conditionals are not followed.
-    if (Conditionals.size() < 64) Conditionals.push_back({SaveState(), {}, true});
+    if (alternative) {
+      // Another body for the same heading: it starts where the one before started, as an
+      // "{$ELSE}" branch would, and the text after it goes on from the end of the first.
+      RestoreState(alternative->AtIf);
+      Conditionals.push_back(std::move(*alternative));
+    } else if (Conditionals.size() < 64) {
+      // Deeper than any real unit: past it, conditionals are not followed.
+      Conditionals.push_back({SaveState(), {}, true});
+    }
   } else if (Conditionals.empty()) {
     return;
   } else if (name == "ELSE" || name == "ELSEIF") {
@@ -996,6 +1076,13 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
     PendingEndIf = c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    // "procedure P; {$IFDEF A} begin ... end; {$ENDIF} {$IFDEF B} begin ... end; {$ENDIF}":
+    // a branch that completed the body of a heading before it may be followed at once by
+    // another body for the same heading.
+    const TProcedureSection at = c.AtIf.ProcedureSection;
+    if ((at == psProcedureDirectives || at == psProcedureDeclarations) &&
+        PendingEndIf->ProcedureNestingLevel < c.AtIf.ProcedureNestingLevel)
+      AlternativeBody = TConditional{c.AtIf, *PendingEndIf, false};
     RestoreState(c.AtIf);
     Conditionals.pop_back();
   }
@@ -1008,8 +1095,8 @@ TTokenContext::TState TTokenContext::SaveState() const {
           RHSEquals,         RHSAssign,        RHSColon,           RHSExpressionWord,
           AfterOperand,      InAsm,            InProperty,         InExports,
           IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
-          RecordNestingLevel, RecordCaseCount, GenericLevel,       AnonymousMethods,
-          OuterClasses,      InlineDeclaration, InlineForDeclaration};
+          RecordNestingLevel, RecordCaseCount, GenericLevel,       ColonBeforeTypeList,
+          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration};
 }
 
 void TTokenContext::RestoreState(const TState& s) {
@@ -1040,6 +1127,8 @@ void TTokenContext::RestoreState(const TState& s) {
   RecordNestingLevel = s.RecordNestingLevel;
   RecordCaseCount = s.RecordCaseCount;
   GenericLevel = s.GenericLevel;
+  ColonBeforeTypeList = s.ColonBeforeTypeList;
+  RecordHeadingEquals = s.RecordHeadingEquals;
   AnonymousMethods = s.AnonymousMethods;
   OuterClasses = s.OuterClasses;
   InlineDeclaration = s.InlineDeclaration;

@@ -81,10 +81,11 @@ class TTokenContext : public TBufferedTokenProcessor {
   };
   // The whole state at an "{$IF...}", for each further branch to start from, and the state at
   // the end of the first branch, which the text after "{$ENDIF}" continues.
-  // The class around a class declared in its body.
+  // The class or record around a class declared in its body.
   struct TOuterClass {
     TStructuredType StructuredType;
     TClassDefinitionSection ClassDefinitionSection;
+    int RecordNestingLevel, RecordCaseCount;
   };
   struct TState {
     TFileSection FileSection;
@@ -99,6 +100,7 @@ class TTokenContext : public TBufferedTokenProcessor {
     bool AfterOperand, InAsm, InProperty, InExports, IsClassMethod, InImplicitBlock;
     bool ProcedureIsForward, ProcedureIsExternal;
     int RecordNestingLevel, RecordCaseCount, GenericLevel;
+    bool ColonBeforeTypeList, RecordHeadingEquals;
     std::vector<TAnonymousMethod> AnonymousMethods;
     std::vector<TOuterClass> OuterClasses;
     bool InlineDeclaration, InlineForDeclaration;
@@ -110,6 +112,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   };
 
   bool StartsAnonymousMethod(const TToken& token) const;
+  void PopOuterClass();
   bool IsOperatorHeading(const TToken& token);
   bool OpensGeneric(const TToken& token);
   void CheckGeneric(TToken& token);
@@ -126,12 +129,19 @@ class TTokenContext : public TBufferedTokenProcessor {
   std::vector<TOuterClass> OuterClasses;
   std::vector<TConditional> Conditionals;
   std::optional<TState> PendingEndIf;
+  // Just after an "{$ENDIF}" whose branch completed a body: the conditional that another
+  // body for the same heading takes up.
+  std::optional<TConditional> AlternativeBody;
   bool InlineDeclaration = false;
   bool InlineForDeclaration = false;
   bool RecordHelperHeading = false;
+  bool ColonBeforeTypeList = false;  // RHSColon where the open type list began
+  bool RecordHeadingEquals = false;  // RHSEquals is still that of "TFoo = record"
   TTokenType PrevSolidType = ttUnknown;
   TWord PrevSolidWord = wUnknown;
   TContextMarks PrevSolidMarks;
+  bool PrevSolidEquals = false;  // the solid token before was an "=" (also a type list's ">=")
+  bool InnerClassEnded = false;  // this "end" closed a class declared inside a record
   int Line = 1;
 
   void CheckInUsesClause(const TToken& token);

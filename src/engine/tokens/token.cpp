@@ -123,6 +123,8 @@ bool TToken::RHSAnything() const {
   return RHSAssign || RHSColon || RHSEquals || RHSExpressionWord != wUnknown;
 }
 bool TToken::IsRunOnLIne() const {
+  // An attribute starts the declaration it stands before.
+  if (TokenType == ttOpenSquareBracket && Marks.Contains(cmAttribute) && RoundBracketLevel == 0) return false;
   if (RHSAssign) return true;
   if (RHSEquals) return true;
   if (RHSExpressionWord != wUnknown) return true;

@@ -323,6 +323,8 @@ bool TTokeniser::TryPunctuation(TToken& token) {
   for (;;) {
     const unsigned char c = Reader->Peek(n);
     if (!IsPunctuationChar(c) || StopsPunctuation(c) || Reader->Peek(n - 1) == '=') break;
+    // ">:" is never one symbol: a type list closes before an assignment ("TArray<Byte>:=nil").
+    if (c == ':' && Reader->Peek(n - 1) == '>') break;
     // "%" and "&" that start a number or a name start a token of their own.
     const auto after = static_cast<unsigned char>(Reader->Peek(n + 1));
     if ((c == '%' && IsBinaryDigit(after) && after != '_') ||

@@ -53,6 +53,15 @@ const CapsCase kCapsCases[] = {
      "procedure P; STDCALL;\nvar\n  Index: integer;\nimplementation\nend.\n",
      "unit U;\ninterface\ntype\n  TFoo = class\n    property Read: integer read FRead write FWrite;\n  end;\n"
      "procedure P; stdcall;\nvar\n  Index: integer;\nimplementation\nend.\n"},
+    {"names the program keeps keep their case", Defaults,
+     "unit U;\ninterface\ntype\n  TV = record\n    case Integer of\n      0: (Single: Byte);\n"
+     "      1: (Double: Word; Real: Integer);\n  end;\n  TFoo = class\n    function True: Boolean;\n  end;\n"
+     "  TProc = procedure(A: Integer; Byte: Integer);\nvar\n  F: function(Single: Integer): Boolean;\n"
+     "implementation\nend.\n",
+     "unit U;\ninterface\ntype\n  TV = record\n    case integer of\n      0: (Single: byte);\n"
+     "      1: (Double: word; Real: integer);\n  end;\n  TFoo = class\n    function True: boolean;\n  end;\n"
+     "  TProc = procedure(A: integer; Byte: integer);\nvar\n  F: function(Single: integer): boolean;\n"
+     "implementation\nend.\n"},
     {"leave alone", [](TSettings& s) { s.Capitalisation().ReservedWords = ctLeaveAlone; },
      "implementation\nProcedure P;\nBegin\nEnd;\n", "implementation\nProcedure P;\nBegin\nEnd;\n"},
     {"section switched off", [](TSettings& s) { s.Capitalisation().Enabled = false; },

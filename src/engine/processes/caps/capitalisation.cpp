@@ -21,9 +21,9 @@ void TCapitalisation::OnFileStart() {
   TTokenProcessor::OnFileStart();
   prevType_ = ttUnknown;
   prevWord_ = wUnknown;
-  roundDepth_ = 0;
   enumDepth_ = 0;
   paramDepth_ = 0;
+  paramColon_ = false;
 }
 
 void TCapitalisation::OnProcessToken(TokenPtr& token) {
@@ -55,37 +55,53 @@ void TCapitalisation::OnProcessToken(TokenPtr& token) {
 // so recasing these would change the program.
 bool TCapitalisation::IsDeclaredName(const TToken& t) const {
   if (prevType_ == ttDot) return true;
-  if (enumDepth_ != 0 && roundDepth_ == enumDepth_) return true;
+  if (enumDepth_ != 0 && t.RoundBracketLevel == enumDepth_) return true;
+  // A procedural type's parameters, also of a variable's type ("F: function(Byte: Integer)").
+  if (paramDepth_ != 0 && t.RoundBracketLevel == paramDepth_ && !paramColon_) return true;
   if (t.RHSColon) return false;
   if (t.InProperty) return true;
-  if (t.ProcedureSection == psProcedureDefinition && t.RoundBracketLevel == 1) return true;
-  if (paramDepth_ != 0 && roundDepth_ == paramDepth_) return true;
+  if (t.ProcedureSection == psProcedureDefinition) {
+    if (t.RoundBracketLevel == 1) return true;
+    // A method's own name.
+    if (t.RoundBracketLevel == 0 && t.StructuredType != stNotInStructuredType &&
+        (ProcedureWords.Contains(prevWord_) || prevWord_ == wClass))
+      return true;
+  }
   const bool inFields = (t.StructuredType == stRecord || t.StructuredType == stClass) &&
-                        t.ProcedureSection == psNotInProcedure && !t.RHSAssign &&
-                        t.RoundBracketLevel == 0 && t.SquareBracketLevel == 0;
+                        t.ProcedureSection == psNotInProcedure && !t.RHSAssign && t.SquareBracketLevel == 0;
+  if (!inFields) return false;
   // A field's name starts a declaration or follows another name.
-  return inFields && (prevType_ == ttSemiColon || prevType_ == ttComma || FieldsStartAfter.Contains(prevWord_));
+  if (t.RoundBracketLevel == 0)
+    return prevType_ == ttSemiColon || prevType_ == ttComma || FieldsStartAfter.Contains(prevWord_);
+  // The fields of a variant part: "0: (Single: Byte; Double: Word)".
+  return t.RecordCaseCount > 0 &&
+         (prevType_ == ttOpenBracket || prevType_ == ttSemiColon || prevType_ == ttComma);
 }
 
 void TCapitalisation::Follow(const TToken& t) {
   if (!t.IsSolid()) return;
+  // The context's bracket level counts the brackets of the whole declaration, also
+  // across the semicolons between parameters and variant fields.
+  const int level = t.RoundBracketLevel;
   if (t.TokenType == ttOpenBracket) {
-    ++roundDepth_;
-    // "= (" or "of (" in a type opens an enumeration.
+    // "= (" or "of (" in a type opens an enumeration, so does ": (" outside a variant part.
     if (enumDepth_ == 0 && (t.DeclarationSection == dsType || t.RHSColon) &&
-        (prevWord_ == wEquals || prevWord_ == wOf))
-      enumDepth_ = roundDepth_;
+        t.ProcedureSection != psProcedureBody &&
+        (prevWord_ == wEquals || prevWord_ == wOf || (prevType_ == ttColon && t.RecordCaseCount == 0)))
+      enumDepth_ = level;
     // A procedure type's parameters.
-    if (paramDepth_ == 0 && (prevWord_ == wProcedure || prevWord_ == wFunction))
-      paramDepth_ = roundDepth_;
+    if (paramDepth_ == 0 && (prevWord_ == wProcedure || prevWord_ == wFunction)) {
+      paramDepth_ = level;
+      paramColon_ = false;
+    }
   } else if (t.TokenType == ttCloseBracket) {
-    if (roundDepth_ == enumDepth_) enumDepth_ = 0;
-    if (roundDepth_ == paramDepth_) paramDepth_ = 0;
-    if (roundDepth_ > 0) --roundDepth_;
+    if (level < enumDepth_) enumDepth_ = 0;
+    if (level < paramDepth_) paramDepth_ = 0;
   } else if (t.TokenType == ttSemiColon) {
-    roundDepth_ = 0;
-    enumDepth_ = 0;
-    paramDepth_ = 0;
+    if (level == 0) enumDepth_ = paramDepth_ = 0;
+    if (level == paramDepth_) paramColon_ = false;
+  } else if (t.TokenType == ttColon && level == paramDepth_) {
+    paramColon_ = true;
   }
   prevType_ = t.TokenType;
   prevWord_ = t.Word;

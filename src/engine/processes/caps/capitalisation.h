@@ -25,9 +25,9 @@ class TCapitalisation : public TTokenProcessor {
 
   TTokenType prevType_ = ttUnknown;
   TWord prevWord_ = wUnknown;
-  int roundDepth_ = 0;
-  int enumDepth_ = 0;   // the bracket depth of an enumeration's values; 0 outside one
+  int enumDepth_ = 0;   // the bracket level of an enumeration's values; 0 outside one
   int paramDepth_ = 0;  // the same for a procedure type's parameters
+  bool paramColon_ = false;  // past the colon of the parameter being read: its type
 };
 
 }  // namespace plexor

@@ -35,8 +35,9 @@ bool TTokenBareIndent::HasDo() {
 }
 
 bool TTokenBareIndent::IsCaseColon(const TToken& token) {
+  // Not the colon of an inline declaration: "for var I: Integer := 0 to 9 do".
   return token.TokenType == ttColon && token.ProcedureSection == psProcedureBody &&
-         token.RoundBracketLevel <= 0 && !HasDo();
+         token.DeclarationSection == dsNotInDeclaration && token.RoundBracketLevel <= 0 && !HasDo();
 }
 
 bool TTokenBareIndent::BareStatementStart(const TToken& token) {

@@ -30,13 +30,13 @@ bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
   if (Declarations.Contains(a.Word) && a.RoundBracketLevel == 0 && !a.RHSEquals &&
       a.ProcedureSection != psProcedureBody)
     return true;
-  // A method or property of a class, an interface or a record.
-  if ((ProcedureWords.Contains(a.Word) || a.Word == wProperty) && !a.IsClassMethod &&
-      (a.StructuredType == stClass || a.StructuredType == stInterface ||
-       (a.StructuredType == stRecord && !a.RHSColon)))
+  // A method or property of a class, an interface or a record; not a field's procedural type.
+  if ((ProcedureWords.Contains(a.Word) || a.Word == wProperty) && !a.IsClassMethod && !a.RHSColon &&
+      (a.StructuredType == stClass || a.StructuredType == stInterface || a.StructuredType == stRecord))
     return true;
-  if ((ProcedureWords.Contains(a.Word) || a.Marks.Contains(cmRoutineWord)) && !a.RHSEquals && !a.IsClassMethod &&
-      a.StructuredType == stNotInStructuredType)
+  // Not a procedural type: "F: reference to procedure".
+  if ((ProcedureWords.Contains(a.Word) || a.Marks.Contains(cmRoutineWord)) && !a.RHSEquals && !a.RHSColon &&
+      !a.IsClassMethod && a.StructuredType == stNotInStructuredType)
     return true;
   // The break goes before "class", not between "class" and the procedure word.
   if (a.Word == wClass && a.IsClassMethod) return true;

@@ -39,7 +39,8 @@ bool TNoSpaceAfter::NeedsNoSpace(const TToken& token) {
        token.ProcedureSection == psProcedureBody) &&
       (type == ttWord || type == ttBuiltInType) && nextOpens)
     return true;
-  if (token.DeclarationSection == dsType && token.RHSEquals &&
+  // A procedural type, also of a variable, field or parameter: "F: function(X: Integer)".
+  if (((token.DeclarationSection == dsType && token.RHSEquals) || token.RHSColon) &&
       ProcedureWords.Contains(token.Word) && nextOpens)
     return true;
   if (token.ProcedureSection == psProcedureBody && type == ttOperator &&
