@@ -314,7 +314,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     RecordCaseCount = 0;
   }
 
-  if (word == wElse || word == wEnd || word == wFinally || word == wUntil ||
+  if (word == wElse || word == wEnd || word == wExcept || word == wFinally || word == wUntil ||
       (type == ttSemiColon && RoundBracketLevel == 0)) {
     RHSAssign = false;
     RHSEquals = false;
@@ -352,6 +352,15 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       case wBegin:
         DeclarationSection = dsNotInDeclaration;
         break;
+      case wClass: {
+        // "class function X.Y" after a type section starts a routine, not another type.
+        if (RHSEquals || RHSColon || RoundBracketLevel > 0 || StructuredType != stNotInStructuredType) break;
+        const TToken* next = FirstSolidToken();
+        if (next->Word == wFunction || next->Word == wProcedure || next->Word == wConstructor ||
+            next->Word == wDestructor || IsWordText(*next, "operator"))
+          DeclarationSection = dsNotInDeclaration;
+        break;
+      }
       default:
         break;
     }
