@@ -1,5 +1,6 @@
 #include "engine/framework/token_context.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/log.h"
@@ -71,6 +72,19 @@ std::string DirectiveName(const TToken& t) {
   while (i < s.size() && IsLetterByte(static_cast<unsigned char>(s[i])) && name.size() < 12)
     name += AsciiUpper(s[i++]);
   return name;
+}
+
+// "{$IFDEF DUMMY}", "{$IFDEF NEVER}", "{$IF 0}", "{$IF FALSE}": switched off for good.
+bool IsDeadBranch(const TToken& t, const std::string& name) {
+  if (name != "IF" && name != "IFDEF") return false;
+  const std::string& s = t.SourceCode;
+  std::size_t i = (s[0] == '{' ? 2 : 3) + name.size();
+  const std::size_t close = s[0] == '{' ? s.size() - 1 : s.size() - 2;
+  if (close > s.size() || i > close) return false;
+  std::string arg;
+  for (; i < close; ++i)
+    if (s[i] != ' ' && s[i] != '\t') arg += AsciiUpper(s[i]);
+  return name == "IF" ? arg == "0" || arg == "FALSE" : arg == "DUMMY" || arg == "NEVER";
 }
 
 }  // namespace
@@ -653,7 +667,9 @@ void TTokenContext::PopOuterClass() {
     --BlockNestingLevel;
     RHSAssign = false;
     // The final "end." of a unit closes the unit itself, not a block.
-    if (BlockNestingLevel < 0 && NestingFault.empty() && !(word == wEnd && TokenNext(ttDot)))
+    // A dead branch's text is often prose: its "end" closes nothing.
+    if (BlockNestingLevel < 0 && NestingFault.empty() && !(word == wEnd && TokenNext(ttDot)) &&
+        std::none_of(Conditionals.begin(), Conditionals.end(), [](const TConditional& c) { return c.Dead; }))
       NestingFault = OriginalFileName() + ":" + std::to_string(Line) + ": the block nesting goes below zero here";
   }
 
@@ -1071,20 +1087,22 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
       Conditionals.push_back(std::move(*alternative));
     } else if (Conditionals.size() < 64) {
       // Deeper than any real unit: past it, conditionals are not followed.
-      Conditionals.push_back({SaveState(), {}, true});
+      Conditionals.push_back({SaveState(), {}, true, IsDeadBranch(token, name)});
     }
   } else if (Conditionals.empty()) {
     return;
   } else if (name == "ELSE" || name == "ELSEIF") {
     TConditional& c = Conditionals.back();
-    if (c.InFirstBranch) {
+    if (c.Dead) {
+      c.Dead = false;  // the branch after a dead one is the first that counts
+    } else if (c.InFirstBranch) {
       c.AfterFirstBranch = SaveState();
       c.InFirstBranch = false;
     }
     RestoreState(c.AtIf);
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
-    PendingEndIf = c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    PendingEndIf = c.Dead ? c.AtIf : c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
     // "procedure P; {$IFDEF A} begin ... end; {$ENDIF} {$IFDEF B} begin ... end; {$ENDIF}":
     // a branch that completed the body of a heading before it may be followed at once by
     // another body for the same heading.

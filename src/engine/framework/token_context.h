@@ -109,6 +109,8 @@ class TTokenContext : public TBufferedTokenProcessor {
     TState AtIf;
     TState AfterFirstBranch;
     bool InFirstBranch = true;
+    // "{$IFDEF DUMMY}", "{$IF 0}": a branch no build compiles, often prose; it counts for no nesting.
+    bool Dead = false;
   };
 
   bool StartsAnonymousMethod(const TToken& token) const;

@@ -995,6 +995,39 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"a branch no build compiles counts for no nesting",
+     "unit U;\n"
+     "interface\n"
+     "implementation\n"
+     "{$IFDEF DUMMY}\n"
+     "see the end here\n"
+     "{$ENDIF}\n"
+     "{$IF 0}\n"
+     "begin\n"
+     "{$ENDIF}\n"
+     "procedure P;\n"
+     "begin\n"
+     "end;\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "implementation\n"
+     "{$IFDEF DUMMY}\n"
+     "see the\n"
+     "end\n"
+     "here\n"
+     "{$ENDIF}\n"
+     "{$IF 0}\n"
+     "begin\n"
+     "{$ENDIF}\n"
+     "\n"
+     "procedure P;\n"
+     "begin\n"
+     "end;\n"
+     "\n"
+     "end.\n"},
 };
 
 TEST(ModernDelphi, EachConstructIsLaidOutLikeItsOlderRelatives) {
