@@ -183,6 +183,10 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
       // The operator an operator heading names ("operator = (...)") is its name.
       t.Word = wUnknown;
       t.TokenType = ttWord;
+    } else if (InAsm && PrevSolidWord == wAtSign && t.IsSolid()) {
+      // An assembler label ("jmp @End") closes no block.
+      t.Word = wUnknown;
+      t.TokenType = ttWord;
     }
 
     CheckConditional(t, true);

@@ -1028,6 +1028,38 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"assembler label named like a block word",
+     "unit U;\n"
+     "interface\n"
+     "implementation\n"
+     "function F: PChar; assembler;\n"
+     "asm\n"
+     "  jmp @End\n"
+     "@End:\n"
+     "  nop\n"
+     "end;\n"
+     "procedure P;\n"
+     "begin\n"
+     "end;\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "implementation\n"
+     "\n"
+     "function F: PChar; assembler;\n"
+     "asm\n"
+     "  jmp @End\n"
+     "@End:\n"
+     "  nop\n"
+     "end;\n"
+     "\n"
+     "procedure P;\n"
+     "begin\n"
+     "end;\n"
+     "\n"
+     "end.\n"},
 };
 
 TEST(ModernDelphi, EachConstructIsLaidOutLikeItsOlderRelatives) {
