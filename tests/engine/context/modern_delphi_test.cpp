@@ -1060,6 +1060,33 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"attribute after a member on the same line",
+     "unit U;\n"
+     "interface\n"
+     "type\n"
+     "  TT = class\n"
+     "    class procedure B; [Test] class function C: Integer;\n"
+     "    procedure D; [Test] procedure E;\n"
+     "  end;\n"
+     "implementation\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "type\n"
+     "  TT = class\n"
+     "    class procedure B;\n"
+     "    [Test]\n"
+     "    class function C: integer;\n"
+     "    procedure D;\n"
+     "    [Test]\n"
+     "    procedure E;\n"
+     "  end;\n"
+     "\n"
+     "implementation\n"
+     "\n"
+     "end.\n"},
 };
 
 TEST(ModernDelphi, EachConstructIsLaidOutLikeItsOlderRelatives) {

@@ -38,6 +38,10 @@ bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
   if ((ProcedureWords.Contains(a.Word) || a.Marks.Contains(cmRoutineWord)) && !a.RHSEquals && !a.RHSColon &&
       !a.IsClassMethod && a.StructuredType == stNotInStructuredType)
     return true;
+  // An attribute of a member starts the member's line: "procedure B; [Test] procedure C".
+  if (a.TokenType == ttOpenSquareBracket && a.Marks.Contains(cmAttribute) && a.RoundBracketLevel == 0 &&
+      !a.InProperty && a.ProcedureSection == psNotInProcedure && a.StructuredType != stNotInStructuredType)
+    return true;
   // The break goes before "class", not between "class" and the procedure word.
   if (a.Word == wClass && a.IsClassMethod) return true;
   // A visibility section starts.
