@@ -22,6 +22,14 @@ const ReturnsCase kAddedReturns[] = {
     {"end else gets one break, else if stays together", kAdd,
      "implementation\n\nprocedure P;\nbegin\nif a then\nbegin\nx;\nend else if b then\ny;\nend;\n\nend.\n",
      "implementation\n\nprocedure P;\nbegin\nif a then\nbegin\nx;\nend \nelse if b then\ny;\nend;\n\nend.\n"},
+    {"a procedural field keeps its parameters and calling convention on its line", kAdd,
+     "implementation\ntype\n  R = record\n    F: procedure(A: Integer; B: string) of object;\n"
+     "    G: function(P: Pointer): Integer; cdecl;\n  end;\n",
+     "implementation\n\ntype\n  R = record\n    F: procedure(A: Integer; B: string) of object;\n"
+     "    G: function(P: Pointer): Integer; cdecl;\n  end;\n"},
+    {"a variant part's fields still go on lines of their own", kAdd,
+     "implementation\ntype\n  R = record\n    case Integer of\n      0: (A: Byte; F: procedure(X: Integer; Y: Byte));\n  end;\n",
+     "implementation\n\ntype\n  R = record\n    case Integer of\n      0: (A: Byte; \nF: procedure(X: Integer; Y: Byte));\n  end;\n"},
     {"unit sections stand apart", kAdd,
      "unit U;\ninterface\nuses A;\nimplementation\nend.\n",
      "unit U;\n\ninterface\n\nuses A;\n\nimplementation\n\nend.\n"},
