@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -83,12 +84,24 @@ class TFileQueue {
   std::vector<std::string> failures_;
 };
 
-// Runs work on a thread per core (2 to 16), each with what it keeps from file to file (the
+// The threads a corpus test runs on. The build gives these tests a share of the cores
+// (PLEXOR_TEST_THREADS, and as many CTest slots), so that several of them at once neither
+// oversubscribe the machine nor hold a chain per core each: a thread's chain and token pool
+// grow to a few hundred MB on the largest units. Run by hand: a thread per core, 2 to 16.
+inline unsigned CorpusThreads() {
+  if (const char* env = std::getenv("PLEXOR_TEST_THREADS"); env && *env) {
+    const long n = std::strtol(env, nullptr, 10);
+    if (n >= 1 && n <= 64) return static_cast<unsigned>(n);
+  }
+  return std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
+}
+
+// Runs work on CorpusThreads() threads, each with what it keeps from file to file (the
 // settings, a log, a chain) and its share of the files; the failures of all, sorted.
 inline std::vector<std::string> CheckEveryFile(const std::vector<std::filesystem::path>& files,
                                                const std::function<void(TFileQueue&)>& work) {
   TFileQueue queue(files);
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
+  const unsigned count = CorpusThreads();
   std::vector<std::thread> threads;
   for (unsigned i = 0; i < count; ++i) threads.emplace_back([&] { work(queue); });
   for (auto& t : threads) t.join();

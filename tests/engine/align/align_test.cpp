@@ -63,6 +63,9 @@ const AlignCase kAlignCases[] = {
     {"no alignment of record fields", Vars,
      "implementation\nvar\n  R: record\n    A: Integer;\n    BBB: string;\n  end;\n",
      "implementation\nvar\n  R: record\n    A: Integer;\n    BBB: string;\n  end;\n"},
+    {"no alignment of a record constant's fields", Vars,
+     "implementation\nvar\n  R: TRec = (A: 1;\n    Bee: (2, 3);\n    Cee: nil);\n  SS: Integer;\n",
+     "implementation\nvar\n  R: TRec = (A: 1;\n    Bee: (2, 3);\n    Cee: nil);\n  SS: Integer;\n"},
 };
 
 #undef BODY

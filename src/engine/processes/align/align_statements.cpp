@@ -5,6 +5,7 @@
 
 #include "base/engine_error.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -13,8 +14,11 @@ void TAlignStatements::OnFileStart() {
   ResetState();
 }
 
-void TAlignStatements::OnProcessToken(TokenPtr& /*token*/) {
-  if (IsAlignedHere(*BufferTokens(0))) AlignTheBlock();
+void TAlignStatements::OnProcessToken(TokenPtr& token) {
+  if (!IsAlignedHere(*BufferTokens(0))) return;
+  current_ = token.get();
+  AlignTheBlock();
+  current_ = nullptr;
 }
 
 void TAlignStatements::AlignTheBlock() {
@@ -71,7 +75,11 @@ void TAlignStatements::IndentAll(int count, int column) {
   for (int i = 0; i <= count; ++i) {
     TToken* tok = BufferTokens(i);
     OnTokenRead(*tok);
-    if (IsAlignedHere(*tok) && tok->XPosition < column) {
+    // The padding goes only where a blank may stand: never inside what the compiler reads
+    // as one lexeme.
+    const TToken* left = i > 0 ? BufferTokens(i - 1) : current_;
+    if (IsAlignedHere(*tok) && tok->XPosition < column &&
+        !(left && MustStayTogether(left->SourceCode, tok->SourceCode))) {
       TokenPtr space = NewToken(ttWhiteSpace);
       space->SourceCode.assign(static_cast<std::size_t>(column - tok->XPosition), ' ');
       InsertTokenInBuffer(i, std::move(space));

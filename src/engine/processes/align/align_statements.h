@@ -27,6 +27,10 @@ class TAlignStatements : public TBufferedTokenProcessor {
   bool IsAlignedHere(const TToken& token);
   // The InterfaceOnly key limits a process to the interface section.
   bool InterfaceRuleHolds(const TToken& token);
+
+ private:
+  // The token handed on next, in front of the buffer, while a block is aligned.
+  const TToken* current_ = nullptr;
 };
 
 }  // namespace plexor

@@ -32,10 +32,13 @@ bool TAlignVars::TokenEndsStatement(const TToken& token) {
   return token.TokenType == ttSemiColon || token.TokenType == ttEOF || ReturnEndsStatement(token);
 }
 
-// Fields of records declared among the variables are left alone.
+// Fields of records declared among the variables are left alone, and so are the field
+// names of a record constant's brackets ("V: TRec = (A: 1; Bee: 2)"): they are values. Its
+// closing bracket is no type either, though a block may start there.
 bool TAlignVars::TokenIsAligned(const TToken& token) {
   return token.RHSColon && (FoundState == eOn || FoundState == eUnknown) &&
-         !NotTypeTokens.Contains(token.TokenType) && token.RecordNestingLevel <= 0;
+         !NotTypeTokens.Contains(token.TokenType) && token.RecordNestingLevel <= 0 &&
+         token.RoundBracketLevel == 0 && token.TokenType != ttCloseBracket;
 }
 
 }  // namespace plexor

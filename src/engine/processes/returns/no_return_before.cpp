@@ -69,6 +69,17 @@ void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
     const TToken& t = *Buffer[static_cast<std::size_t>(i)];
     if ((t.TokenType == ttReturn && !MayRemoveReturn(t)) || IsDirective(t)) return;
   }
+  // The further line breaks before the token go as well, with the blanks between them, so
+  // one pass joins the lines; the blanks after the last one are the joined line's indent.
+  int lastReturn = -1;
+  for (int i = 0; i < at; ++i) {
+    const TTokenType type = Buffer[static_cast<std::size_t>(i)]->TokenType;
+    if (type == ttReturn)
+      lastReturn = i;
+    else if (type != ttWhiteSpace)
+      break;
+  }
+  for (int i = 0; i <= lastReturn; ++i) RemoveBufferToken(0);
   const TToken& next = *BufferTokens(0);
   if (WouldRunTogether(LastText, next.SourceCode) || (next.TokenType == ttComment && !LastIsBlank)) {
     // The neighbours would read as one token, or a comment would touch the code before it:
@@ -77,8 +88,7 @@ void TNoReturnBefore::OnProcessToken(TokenPtr& token) {
     token->SourceCode.assign(1, ' ');
     return;
   }
-  // Only this return goes; the next token is handed on as it is, the indent of its line
-  // narrowed to the one blank between the joined tokens.
+  // The next token is handed on as it is, the indent of its line narrowed to the one blank between the joined tokens.
   NarrowJoinedIndent(0, LastIsBlank);
   token.reset();
   token = RetrieveToken();

@@ -6,11 +6,35 @@ namespace plexor {
 
 bool TReturnAfter::GetIsEnabled() { return Clarifying() && ReturnsSettings().AddGoodReturns; }
 
+void TReturnAfter::OnFileStart() {
+  TLineBreakProcess::OnFileStart();
+  paramListLevel_ = 0;
+  lastSolidWord_ = wUnknown;
+  procType_ = false;
+}
+
+void TReturnAfter::ProcessToken(TokenPtr& token) {
+  TLineBreakProcess::ProcessToken(token);
+  if (!token || !token->IsSolid()) return;
+  if (token->TokenType == ttOpenBracket && paramListLevel_ == 0 &&
+      (lastSolidWord_ == wProcedure || lastSolidWord_ == wFunction))
+    paramListLevel_ = token->RoundBracketLevel;
+  else if (token->TokenType == ttCloseBracket && token->RoundBracketLevel < paramListLevel_)
+    paramListLevel_ = 0;
+  if ((token->Word == wProcedure || token->Word == wFunction) && token->ProcedureSection == psNotInProcedure)
+    procType_ = true;
+  else if (token->TokenType == ttSemiColon && token->RoundBracketLevel == 0)
+    procType_ = false;
+  lastSolidWord_ = token->Word;
+}
+
 bool TReturnAfter::SemicolonHasReturn(const TToken& t) {
   // Semicolons inside a procedure heading and between its directives.
   if (t.ProcedureSection == psProcedureDefinition || t.ProcedureSection == psProcedureDirectives)
     return false;
-  // Record fields, also inside brackets.
+  // Record fields, also inside the brackets of a variant part, but not the parameters of a
+  // procedural field ("OnEvent: procedure(A: TObject; B: string) of object;").
+  if (paramListLevel_ > 0 && t.RoundBracketLevel >= paramListLevel_) return false;
   if (t.DeclarationSection == dsType && t.StructuredType == stRecord) return true;
   if (t.RoundBracketLevel > 0) return false;
   // The semicolon before a property's default directive.
@@ -30,6 +54,8 @@ bool TReturnAfter::NeedsReturn(const TToken& t, const TToken& n) {
   // An inline declaration in a statement list.
   if (varWords.Contains(t.Word) && t.ProcedureSection == psProcedureBody) return false;
   if (ReservedWordTokens.Contains(t.TokenType) && blockWords.Contains(t.Word)) return true;
+  static constexpr TWordSet callingConventions{wCdecl, wPascal, wSafecall, wStdcall};
+  if (t.TokenType == ttSemiColon && procType_ && callingConventions.Contains(n.Word)) return false;
   if (t.TokenType == ttSemiColon && SemicolonHasReturn(t)) return true;
   if (varWords.Contains(t.Word) && t.RoundBracketLevel == 0 && t.SquareBracketLevel == 0) return true;
   // "else if" stays on one line.

@@ -59,8 +59,19 @@ void TNoSpaceBefore::OnProcessToken(TokenPtr& token) {
     ProcessToken(token);
     return;
   }
-  if (!HasNoSpaceBefore(*next)) return;
   if (token->TokenType == ttReturn && !MayRemoveReturn(*token)) return;
+  if (!HasNoSpaceBefore(*next)) {
+    // A line break and blanks in a row before the punctuation all go at once; taking one at
+    // a time would leave work for the next pass.
+    int j = 0;
+    for (const TToken* t = next; t->TokenType == ttWhiteSpace || t->TokenType == ttReturn; t = BufferTokens(++j))
+      if (t->FormatFlags.Intersects(FormatFlags) || (t->TokenType == ttReturn && !MayRemoveReturn(*t))) return;
+    const TToken* after = BufferTokens(j);
+    if (j == 0 || !HasNoSpaceBefore(*after) || WouldRunTogether(prevText_, after->SourceCode)) return;
+    for (int i = 0; i < j; ++i) RemoveBufferToken(0);
+    token = RetrieveToken();
+    return;
+  }
   if (WouldRunTogether(prevText_, next->SourceCode)) {
     if (token->TokenType == ttWhiteSpace) token->SourceCode = " ";
     return;

@@ -59,7 +59,7 @@ void TSpaceBeforeColon::OnProcessToken(TokenPtr& token) {
   if (n > 0) {
     if (next->TokenType == ttWhiteSpace) {
       next->SourceCode = std::string(static_cast<std::size_t>(n), ' ');
-    } else {
+    } else if (!MustStayTogether(next->SourceCode, colon->SourceCode)) {
       TokenPtr space = NewToken(ttWhiteSpace);
       space->SourceCode = std::string(static_cast<std::size_t>(n), ' ');
       InsertTokenInBuffer(1, std::move(space));

@@ -2,6 +2,7 @@
 
 #include "engine/processes/obfuscate/leave_alone.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/lexeme_rule.h"
 
 namespace plexor {
 
@@ -26,6 +27,7 @@ void TUsesClauseProcess::OnFileStart() {
   TBufferedTokenProcessor::OnFileStart();
   lastSolidType_ = ttUnknown;
   lastSolidWord_ = wUnknown;
+  lastText_.clear();
   clauseMayEmpty_ = false;
 }
 
@@ -38,6 +40,7 @@ void TUsesClauseProcess::ProcessToken(TokenPtr& token) {
   // The tracking below only serves the process's own work.
   if (!IsEnabled) return;
   TBufferedTokenProcessor::ProcessToken(token);
+  if (token) lastText_ = token->SourceCode;
   if (token && token->IsSolid()) {
     lastSolidType_ = token->TokenType;
     lastSolidWord_ = token->Word;
@@ -137,8 +140,9 @@ TokenPtr TUsesClauseProcess::CheckWholeClause(TokenPtr current, bool& dropped, i
   // Obfuscated lines were broken to their length before this; a line break inside the
   // dropped clause stays, or the lines on either side would run together past it.
   int next = 0;
-  if (hadReturn && Settings && Settings->Obfuscate().Enabled &&
-      GetBufferTokenWithExclusions(next, TTokenTypeSet{ttWhiteSpace})->TokenType != ttReturn)
+  const TToken* right = GetBufferTokenWithExclusions(next, TTokenTypeSet{ttWhiteSpace});
+  if (hadReturn && Settings && Settings->Obfuscate().Enabled && right->TokenType != ttReturn &&
+      !MustStayTogether(lastText_, right->SourceCode))
     AddTokenToFrontOfBuffer(NewReturnToken());
   dropped = true;
   current.reset();

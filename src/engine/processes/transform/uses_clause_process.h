@@ -50,6 +50,8 @@ class TUsesClauseProcess : public TBufferedTokenProcessor {
   bool InsertRefills(TFileSection section) const;
   TTokenType lastSolidType_ = ttUnknown;
   TWord lastSolidWord_ = wUnknown;
+  // The text of the last token handed on, for the line break a dropped clause may leave.
+  std::string lastText_;
   bool clauseMayEmpty_ = false;
 };
 
