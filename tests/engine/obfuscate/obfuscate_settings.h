@@ -39,9 +39,8 @@ inline void ObfuscateEverything(TSettings& s) {
   s.Returns().MaxLineLength = 40;
 }
 
-// Clarify mode with every process switched on.
-inline void ClarifyEverything(TSettings& s) {
-  EveryListFilled(s);
+// Every rule that moves line breaks and blanks, on; the word lists are left as they are.
+inline void EveryLayoutRule(TSettings& s) {
   auto& r = s.Returns();
   r.RebreakLines = r.RemoveBadReturns = r.AddGoodReturns = r.RemoveExpressionReturns = true;
   r.RemoveVarReturns = r.NoReturnsInProperty = r.RemoveProcedureDefReturns = true;
@@ -54,6 +53,12 @@ inline void ClarifyEverything(TSettings& s) {
   i.IndentProcedures = i.IndentGlobals = i.IndentClasses = i.IndentBeginEnd = true;
   auto& a = s.Align();
   a.AlignAssign = a.AlignConst = a.AlignTypedef = a.AlignVars = true;
+}
+
+// Clarify mode with every process switched on.
+inline void ClarifyEverything(TSettings& s) {
+  EveryListFilled(s);
+  EveryLayoutRule(s);
   s.Capitalisation().Enabled = true;
   s.Clarify().Warnings = true;
 }

@@ -7,14 +7,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "corpus/invariants.h"
 #include "corpus/symptoms.h"
+#include "engine/obfuscate/obfuscate_settings.h"
+#include "support/corpus_files.h"
 #include "support/format.h"
 
 namespace plexor {
@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<fs::path> Fixtures() {
   std::vector<fs::path> files;
@@ -36,19 +32,9 @@ std::vector<fs::path> Fixtures() {
 }
 
 // The layout rules that move line breaks and blanks, all on; word lists stay empty.
-void EveryLayoutRule(TSettings& s) {
-  auto& r = s.Returns();
-  r.RebreakLines = r.RemoveBadReturns = r.AddGoodReturns = r.RemoveExpressionReturns = true;
-  r.RemoveVarReturns = r.NoReturnsInProperty = r.RemoveProcedureDefReturns = true;
-  r.RemoveReturns = r.RemoveVarBlankLines = r.RemoveProcHeaderBlankLines = true;
-  r.Block = r.BlockBegin = r.Label = r.LabelBegin = r.EndElse = eAlways;
-  r.ReturnChars = rcLinefeed;
-  auto& sp = s.Spaces();
-  sp.TabsToSpaces = sp.SpacesToTabs = sp.FixSpacing = sp.SpaceBeforeClassHeritage = true;
-  auto& i = s.Indent();
-  i.IndentGlobals = i.IndentClasses = i.IndentProcedures = i.IndentBeginEnd = true;
-  auto& a = s.Align();
-  a.AlignAssign = a.AlignConst = a.AlignTypedef = a.AlignVars = true;
+void EveryLayoutRuleOn(TSettings& s) {
+  test::EveryLayoutRule(s);
+  s.Spaces().SpaceBeforeClassHeritage = true;
 }
 
 struct TMode {
@@ -59,10 +45,10 @@ struct TMode {
 const TMode kModes[] = {
     {"clarify", [](TSettings&) {}},
     {"obfuscate", [](TSettings& s) { s.Obfuscate().Enabled = true; }},
-    {"clarify, every layout rule", EveryLayoutRule},
+    {"clarify, every layout rule", EveryLayoutRuleOn},
     {"obfuscate, every layout rule",
      [](TSettings& s) {
-       EveryLayoutRule(s);
+       EveryLayoutRuleOn(s);
        s.Obfuscate().Enabled = true;
      }},
 };
@@ -85,7 +71,7 @@ TEST(Layout, EveryFixtureKeepsItsProgramAndSettles) {
   const auto files = Fixtures();
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
-    const std::string source = ReadFile(file);
+    const std::string source = test::ReadWholeFile(file);
     for (const auto& mode : kModes) {
       SCOPED_TRACE(file.filename().string() + ", " + mode.name);
       TSettings settings("");

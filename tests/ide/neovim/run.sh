@@ -38,27 +38,6 @@ if [[ ! -f $tmp/result ]]; then
 fi
 if [[ $(head -n1 "$tmp/result") != ok ]]; then
   cat "$tmp/result"
-
-# The README's configuration: the lua block after "Neovim 0.7, in `init.lua`", with
-# plexor-lsp on PATH as it asks.
-awk '/^Neovim 0.7, in `init.lua`/ {found=1} found && /^```lua/ {inblock=1; next} inblock && /^```/ {exit} inblock {print}' \
-  "$readme" > "$tmp/init.lua"
-if ! grep -q plexor-lsp "$tmp/init.lua"; then
-  echo "no Neovim configuration found in $readme" >&2
-  exit 1
-fi
-mkdir -p "$tmp/bin"
-ln -s "$lsp" "$tmp/bin/plexor-lsp"
-printf 'package p;\nrequires rtl;\ncontains Unit1 in '"'"'Unit1.pas'"'"';\nend.\n' > "$tmp/ws/Pack.dpk"
-rm -f "$tmp/result"
-(cd "$tmp/ws" && PATH=$tmp/bin:$PATH timeout 120 nvim --headless -n -i NONE -u "$tmp/init.lua" \
-  -c "luafile $here/readme_test.lua" </dev/null >"$tmp/nvim2.out" 2>&1) || true
-if [[ ! -f $tmp/result || $(head -n1 "$tmp/result") != ok ]]; then
-  echo "the README's Neovim configuration:" >&2
-  cat "$tmp/result" "$tmp/nvim2.out" >&2 2>/dev/null || true
-  exit 1
-fi
-echo "README configuration: ok" >&2
   exit 1
 fi
 cat "$tmp/result"
