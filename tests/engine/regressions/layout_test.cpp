@@ -90,7 +90,9 @@ TEST(Layout, EveryFixtureKeepsItsProgramAndSettles) {
       const bool lineFeeds = settings.Returns().ReturnChars == rcLinefeed;
       if (!settings.Obfuscate().Enabled) {
         EXPECT_EQ(Comments(sourceTokens, lineFeeds), Comments(resultTokens, false)) << *once;
-        if (lineFeeds) EXPECT_EQ(std::string::npos, once->find('\r')) << "a carriage return is left";
+        if (lineFeeds) {
+          EXPECT_EQ(std::string::npos, once->find('\r')) << "a carriage return is left";
+        }
       }
       const auto twice = test::Format(*once, settings);
       ASSERT_TRUE(twice.has_value());
