@@ -44,6 +44,15 @@ inline std::vector<std::filesystem::path> FreePascalSourceFiles(
   return files;
 }
 
+// The .pas fixtures of one folder under tests/fixtures, by name.
+inline std::vector<std::filesystem::path> FixtureUnits(const std::string& folder) {
+  std::vector<std::filesystem::path> units;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLEXOR_FIXTURES) / folder))
+    if (entry.path().extension() == ".pas") units.push_back(entry.path());
+  std::sort(units.begin(), units.end());
+  return units;
+}
+
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -18,18 +18,8 @@
 namespace plexor::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<fs::path> ModernUnits() {
-  std::vector<fs::path> units;
-  for (const auto& entry : fs::directory_iterator(fs::path(PLEXOR_FIXTURES) / "modern"))
-    if (entry.path().extension() == ".pas") units.push_back(entry.path());
-  std::sort(units.begin(), units.end());
-  return units;
-}
-
 TEST(ModernUnits, FormatWithoutLosingTheNestingAndSettle) {
-  const auto units = ModernUnits();
+  const auto units = FixtureUnits("modern");
   ASSERT_GE(units.size(), 3u);
   for (const auto& path : units) {
     SCOPED_TRACE(path.filename().string());

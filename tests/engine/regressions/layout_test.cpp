@@ -20,17 +20,6 @@
 namespace plexor {
 namespace {
 
-namespace fs = std::filesystem;
-
-
-std::vector<fs::path> Fixtures() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(PLEXOR_FIXTURES) / "layout"))
-    if (entry.path().extension() == ".pas") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // The layout rules that move line breaks and blanks, all on; word lists stay empty.
 void EveryLayoutRuleOn(TSettings& s) {
   test::EveryLayoutRule(s);
@@ -68,7 +57,7 @@ std::vector<std::string> Comments(const std::vector<TokenPtr>& tokens, bool line
 }
 
 TEST(Layout, EveryFixtureKeepsItsProgramAndSettles) {
-  const auto files = Fixtures();
+  const auto files = test::FixtureUnits("layout");
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {
     const std::string source = test::ReadWholeFile(file);
