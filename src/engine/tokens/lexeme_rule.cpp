@@ -1,5 +1,6 @@
 #include "engine/tokens/lexeme_rule.h"
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/tokens/string_reader.h"
@@ -40,8 +41,45 @@ struct TProbe {
   }
 };
 
-bool ReadsAs(std::string_view text, const std::vector<std::string>& expected) {
-  return ReadLexemes(text) == expected;
+// The lexemes of each of two token texts. The same texts come by again and again, so each
+// thread keeps them for short texts; both answers stay valid until the next call.
+struct TLexemePair {
+  const std::vector<std::string>& left;
+  const std::vector<std::string>& right;
+};
+TLexemePair LexemesOf(std::string_view left, std::string_view right) {
+  constexpr std::size_t kLongest = 64;
+  constexpr std::size_t kMostKept = 1 << 12;
+  thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
+  thread_local std::vector<std::string> longLeft, longRight;
+  thread_local std::string key;
+  // Cleared before either lookup, never between them; adding to the map keeps the
+  // references it gave out.
+  if (kept.size() >= kMostKept) kept.clear();
+  auto one = [](std::string_view text, std::vector<std::string>& aside) -> const std::vector<std::string>& {
+    if (text.size() > kLongest) return aside = ReadLexemes(text);
+    key.assign(text);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept.emplace(key, ReadLexemes(text)).first->second;
+  };
+  const std::vector<std::string>& first = one(left, longLeft);
+  return {first, one(right, longRight)};
+}
+
+// True when the text reads back as the lexemes of `left`, then `gap` (none when empty),
+// then those of `right`.
+bool ReadsAs(const std::string& text, const std::vector<std::string>& left, std::string_view gap,
+             const std::vector<std::string>& right) {
+  const std::vector<std::string> read = ReadLexemes(text);
+  const std::size_t gaps = gap.empty() ? 0 : 1;
+  if (read.size() != left.size() + gaps + right.size()) return false;
+  std::size_t i = 0;
+  for (const std::string& lexeme : left)
+    if (read[i++] != lexeme) return false;
+  if (gaps && read[i++] != gap) return false;
+  for (const std::string& lexeme : right)
+    if (read[i++] != lexeme) return false;
+  return true;
 }
 
 // The same few pairs come by millions of times a run: each thread keeps its answers for
@@ -66,10 +104,8 @@ bool Remembered(char question, std::string_view left, std::string_view right, An
 
 bool RunTogether(std::string_view left, std::string_view right) {
   if (IsCompilerPair(left.back(), right.front())) return true;
-  std::vector<std::string> apart = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
-  apart.insert(apart.end(), second.begin(), second.end());
-  return !ReadsAs(std::string(left) + std::string(right), apart);
+  const TLexemePair lexemes = LexemesOf(left, right);
+  return !ReadsAs(std::string(left) + std::string(right), lexemes.left, {}, lexemes.right);
 }
 
 bool StayTogether(std::string_view left, std::string_view right) {
@@ -77,18 +113,11 @@ bool StayTogether(std::string_view left, std::string_view right) {
   // "^M" is a control character; "^ M" is not. After an operand "^" is a dereference and
   // may be followed by anything, but the text alone cannot tell the two apart.
   if (left == "^" && IsControlLetter(right.front())) return true;
-  const std::vector<std::string> first = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
-  std::vector<std::string> joined = first;
-  joined.insert(joined.end(), second.begin(), second.end());
+  const TLexemePair lexemes = LexemesOf(left, right);
   // Touching texts that read back as other tokens are better apart.
-  if (!ReadsAs(std::string(left) + std::string(right), joined)) return false;
-  for (const char* gap : {" ", "\n"}) {
-    std::vector<std::string> apart = first;
-    apart.push_back(gap);
-    apart.insert(apart.end(), second.begin(), second.end());
-    if (!ReadsAs(std::string(left) + gap + std::string(right), apart)) return true;
-  }
+  if (!ReadsAs(std::string(left) + std::string(right), lexemes.left, {}, lexemes.right)) return false;
+  for (const char* gap : {" ", "\n"})
+    if (!ReadsAs(std::string(left) + gap + std::string(right), lexemes.left, gap, lexemes.right)) return true;
   return false;
 }
 
