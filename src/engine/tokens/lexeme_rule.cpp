@@ -66,20 +66,28 @@ TLexemePair LexemesOf(std::string_view left, std::string_view right) {
   return {first, one(right, longRight)};
 }
 
+TProbe& Probe() {
+  thread_local TProbe probe;
+  return probe;
+}
+
 // True when the text reads back as the lexemes of `left`, then `gap` (none when empty),
-// then those of `right`.
-bool ReadsAs(const std::string& text, const std::vector<std::string>& left, std::string_view gap,
+// then those of `right`. Read and compared one token at a time: most texts differ early.
+bool ReadsAs(std::string text, const std::vector<std::string>& left, std::string_view gap,
              const std::vector<std::string>& right) {
-  const std::vector<std::string> read = ReadLexemes(text);
+  TProbe& probe = Probe();
+  probe.reader.SetText(std::move(text));
+  probe.tokeniser.TokenCount = 0;
   const std::size_t gaps = gap.empty() ? 0 : 1;
-  if (read.size() != left.size() + gaps + right.size()) return false;
-  std::size_t i = 0;
-  for (const std::string& lexeme : left)
-    if (read[i++] != lexeme) return false;
-  if (gaps && read[i++] != gap) return false;
-  for (const std::string& lexeme : right)
-    if (read[i++] != lexeme) return false;
-  return true;
+  const std::size_t total = left.size() + gaps + right.size();
+  for (std::size_t i = 0;; ++i) {
+    const TokenPtr token = probe.tokeniser.GetNextToken();
+    if (token->TokenType == ttEOF) return i == total;
+    if (i == total) return false;
+    const std::string_view expected =
+        i < left.size() ? std::string_view(left[i]) : i < left.size() + gaps ? gap : right[i - left.size() - gaps];
+    if (token->SourceCode != expected) return false;
+  }
 }
 
 // The same few pairs come by millions of times a run: each thread keeps its answers for
@@ -124,8 +132,9 @@ bool StayTogether(std::string_view left, std::string_view right) {
 }  // namespace
 
 std::vector<std::string> ReadLexemes(std::string_view text) {
-  thread_local TProbe probe;
+  TProbe& probe = Probe();
   probe.reader.SetText(std::string(text));
+  probe.tokeniser.TokenCount = 0;  // counted per text: a count over a whole run could overflow
   std::vector<std::string> out;
   for (;;) {
     TokenPtr token = probe.tokeniser.GetNextToken();
