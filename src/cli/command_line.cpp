@@ -19,6 +19,7 @@
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
 #include "cli/unified_diff.h"
+#include "engine/convert/file_reader.h"
 #include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/settings_keys.h"
@@ -36,6 +37,22 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
+}
+
+// What a diff shows of a file's bytes: a UTF-16 file's text, in UTF-8 like the rest.
+std::string DiffText(const std::string& bytes) {
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  if (encoding == TFileReader::TEncoding::Bytes) return bytes;
+  std::string why;
+  std::string text = TFileReader::DecodeUtf16(bytes, encoding, why);
+  return why.empty() ? text : bytes;
+}
+
+// A file's name in a diff header: "./" and "dir/../" taken out, which git apply refuses.
+std::string DiffName(const std::string& name) {
+  if (name == kStdinName) return name;
+  const std::string normal = fs::path(name).lexically_normal().string();
+  return normal.empty() ? name : normal;
 }
 
 std::string ReadStandardInput() {
@@ -395,7 +412,7 @@ void TCommandLine::TakeResult(const std::string& name, const std::string& origin
   } else if (options_.Check) {
     if (result != original) WriteOut(name + "\n");
   } else if (options_.Diff) {
-    WriteOut(UnifiedDiff(original, result, name, name));
+    WriteOut(UnifiedDiff(DiffText(original), DiffText(result), DiffName(name), DiffName(name)));
   } else {
     WriteOut(result);  // standard input to standard output
   }
