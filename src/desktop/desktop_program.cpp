@@ -21,6 +21,13 @@ int RunSettingsDialog(const std::string& settingsFileName) {
     DialogHooks().ShowError(nullptr, QStringLiteral("The settings could not be read: ") +
                                          ToQString(settings.LoadError()) +
                                          QStringLiteral("\nNothing will be stored; the settings file is left as it is."));
+  // Values that did not fit their keys hold their defaults in the dialog, and are stored
+  // so when it closes: the user is told which before it opens.
+  if (!settings.BadValues().empty()) {
+    QString text = QStringLiteral("Some settings did not fit their keys; the dialog shows their defaults:");
+    for (const std::string& bad : settings.BadValues()) text += QLatin1Char('\n') + ToQString(bad);
+    DialogHooks().ShowMessage(nullptr, text);
+  }
   {
     TFormAllSettings dialog(nullptr, true);
     dialog.setWindowIcon(ProgramIcon());

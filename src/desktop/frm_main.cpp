@@ -77,7 +77,8 @@ void TfrmMain::CreateActions() {
   aOptions = action("&Settings", "Settings", 3, QKeySequence());
   aGo = action("&Run", "Format File", 1, QKeySequence(Qt::Key_F9));
   aAbout = action("&About", "About Me", 2, QKeySequence(Qt::CTRL | Qt::Key_I));
-  aExit = action("E&xit", "Exit", 4, QKeySequence());
+  // Ctrl+Q, as in every Qt program.
+  aExit = action("E&xit", "Exit", 4, QKeySequence(Qt::CTRL | Qt::Key_Q));
   aStop = action("Sto&p", "Stop the run after the current file", 4, QKeySequence(Qt::Key_Escape));
   aStop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
   aStop->setEnabled(false);

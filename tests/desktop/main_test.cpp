@@ -224,7 +224,7 @@ class MainWindowTest : public QObject {
         {window->aOptions, "&Settings", "Settings", QKeySequence()},
         {window->aGo, "&Run", "Format File", QKeySequence(Qt::Key_F9)},
         {window->aAbout, "&About", "About Me", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {window->aExit, "E&xit", "Exit", QKeySequence()},
+        {window->aExit, "E&xit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {window->aStop, "Sto&p", "Stop the run after the current file", QKeySequence(Qt::Key_Escape)},
     };
     for (const Row& row : rows) {
@@ -489,6 +489,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
     QCOMPARE(hooks.errors.size(), 1);
     QCOMPARE(ReadFile(settingsFile), garbage);
+  }
+
+  // The dialog alone names each value that did not fit its key before it shows the default.
+  void theSettingsDialogAloneNamesBadValues() {
+    THookRecorder hooks;
+    WriteFile(settingsFile, "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\n\"MaxLineLength\"=\"abc\"\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Spaces]\n\"SpacesPerTab\"=\"-4\"\n");
+    QStringList shown;
+    hooks.onDialog = [&](QDialog& d) {
+      shown = hooks.messages;
+      d.reject();
+      return static_cast<int>(QDialog::Rejected);
+    };
+    QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
+    QCOMPARE(hooks.errors.size(), 0);
+    QCOMPARE(shown.size(), 1);
+    for (const char* key : {"Returns.MaxLineLength", "Spaces.SpacesPerTab"})
+      QVERIFY2(shown.first().contains(settingsFile) && shown.first().contains(QLatin1String(key)),
+               qPrintable(shown.first()));
   }
 };
 
