@@ -92,6 +92,9 @@ class TPlexorEngine {
   std::optional<std::string> FormatText(const std::string& text, const std::string& name);
 
   void BeginRun();
+  // Settings for the units that follow within the run (a unit's project settings file):
+  // every process reads them again; the run's log and counts go on. Not owned.
+  void ChangeSettings(TSettings* settings);
   // The settings may have changed since the last unit: every process reads them again.
   // Nothing when the unit could not be converted.
   std::optional<std::string> FormatUnit(const std::string& text, const std::string& name);
