@@ -39,7 +39,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
   return !in.bad();
 }
 
-// What a diff shows of a file's bytes: a UTF-16 file's text, in UTF-8 like the rest.
+// What a diff or a token dump shows of a file's bytes: a UTF-16 file's text, in UTF-8 like
+// the rest.
 std::string DiffText(const std::string& bytes) {
   const auto encoding = TFileReader::EncodingOf(bytes);
   if (encoding == TFileReader::TEncoding::Bytes) return bytes;
@@ -419,7 +420,18 @@ void TCommandLine::TakeResult(const std::string& name, const std::string& origin
 }
 
 void TCommandLine::RunStandardInput(TSettings& settings) {
-  const std::string text = ReadStandardInput();
+  const std::string bytes = ReadStandardInput();
+  // UTF-16 is formatted as its text and given back in UTF-16, as a file is; broken UTF-16
+  // is refused rather than damaged.
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  std::string why;
+  const std::string text =
+      encoding == TFileReader::TEncoding::Bytes ? bytes : TFileReader::DecodeUtf16(bytes, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("standard input ") + why + ": nothing was formatted");
+    ++failed_;
+    return;
+  }
   if (options_.DumpTokens) {
     DumpTokens(text, kStdinName, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
@@ -438,7 +450,13 @@ void TCommandLine::RunStandardInput(TSettings& settings) {
     ++failed_;
     return;
   }
-  TakeResult(kStdinName, text, *result);
+  const std::string out = TFileReader::Encode(*result, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("the result for standard input ") + why);
+    ++failed_;
+    return;
+  }
+  TakeResult(kStdinName, bytes, out);
 }
 
 void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
@@ -450,6 +468,7 @@ void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
       ++failed_;
       return;
     }
+    text = DiffText(text);
     DumpTokens(text, path, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
   }

@@ -42,9 +42,10 @@ TEST_F(FilesTest, Utf16FilesAreFormattedAndWrittenBackInTheirOwnEncoding) {
     const std::string source = Encoded(kWide, encoding);
     WriteWork("wide.pas", source);
 
-    const TCliResult out = Run({"--stdout", "wide.pas"});
-    EXPECT_EQ(out.status, 0) << out.err;
-    EXPECT_EQ(out.out, Encoded(formatted, encoding));
+    for (const TCliResult& out : {Run({"--stdout", "wide.pas"}), Run({}, source)}) {
+      EXPECT_EQ(out.status, 0) << out.err;
+      EXPECT_EQ(out.out, Encoded(formatted, encoding));
+    }
 
     // The diff shows the text, in UTF-8 as every other line of a terminal.
     const TCliResult diff = Run({"--diff", "wide.pas"});
@@ -85,6 +86,11 @@ TEST_F(FilesTest, BrokenUtf16IsRefusedByNameAndLeftAsItIs) {
       EXPECT_EQ(TTempTree::Read(Work(c.name)), c.bytes) << c.name << " " << mode;
     }
   }
+  // Standard input is refused alike, never given back damaged.
+  const TCliResult in = Run({}, cases[0].bytes);
+  EXPECT_EQ(in.status, 3);
+  EXPECT_EQ(in.out, "");
+  EXPECT_NE(in.err.find("standard input is not valid UTF-16 text"), std::string::npos) << in.err;
 }
 
 bool Have(const char* program) {
