@@ -175,8 +175,17 @@ QString TfrBasic::GetGoHint() const {
 }
 
 void TfrBasic::DragItemDropped(int, const QString& item) {
-  edtInput->setText(item);
-  DisplayOutputFile();
+  // A folder dropped in single-file mode means its files, a file dropped in a folder mode
+  // that file: the files group follows what was dropped, as a click on it would.
+  const QFileInfo dropped(item);
+  const bool single = GetCurrentSourceMode() == fmSingleFile;
+  const bool switches = (single && dropped.isDir()) || (!single && dropped.isFile());
+  if (switches) rgFileRecurse->SetItemIndex(single ? fmDirectory : fmSingleFile);
+  edtInput->setText(dropped.isDir() ? WithTrailingSeparator(item) : item);
+  if (switches)
+    rgFileRecurseClick();
+  else
+    DisplayOutputFile();
 }
 
 void TfrBasic::sbOpenClick() {
