@@ -346,7 +346,8 @@ void TfrmMain::ShowStatusMessage(const std::string& text) {
       pbProgress->setValue(filesDone_);
     }
   } else if (shown.startsWith(QLatin1String("Finished processing ")) || shown.startsWith(QLatin1String("Aborted after "))) {
-    finalText_ = shown;
+    finalText_ = report_.CountedFinalLine(shown);
+    shown = finalText_;
   }
   sb->showMessage(shown);
   QCoreApplication::processEvents();

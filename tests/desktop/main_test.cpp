@@ -312,7 +312,8 @@ class MainWindowTest : public QObject {
     window->aGo->trigger();
     QCOMPARE(dialogs, 1);
     QVERIFY(hooks.errors.isEmpty() && hooks.messages.isEmpty());
-    QVERIFY2(summary.endsWith(": 1 formatted, 2 failed"), qPrintable(summary));
+    // The read-only file never reached the formatter, yet the count has it.
+    QCOMPARE(summary, QStringLiteral("Finished processing 3 files: 1 formatted, 2 failed"));
     QCOMPARE(window->sb->currentMessage(), summary);
     const QStringList lines = entries.split('\n');
     QCOMPARE(lines.size(), 2);
