@@ -124,7 +124,12 @@ std::string UnifiedDiff(const std::string& before, const std::string& after, con
   }
 
   const std::size_t context = 3;
-  std::string out = "--- " + beforeName + "\n+++ " + afterName + "\n";
+  // patch takes a header's name up to a tab: a name with a blank in it gets one after it,
+  // as git writes it.
+  auto header = [](const std::string& name) {
+    return name.find_first_of(" \t") == std::string::npos ? name + "\n" : name + "\t\n";
+  };
+  std::string out = "--- " + header(beforeName) + "+++ " + header(afterName);
   auto line = [&](char kind, const TOp& op) {
     const std::string_view text = kind == '+' ? bItems[op.B] : aItems[op.A];
     out += kind;

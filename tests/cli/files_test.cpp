@@ -98,7 +98,8 @@ bool Have(const char* program) {
 }
 
 // What --diff prints turns the files into what formatting makes of them, through patch -p0
-// and git apply alike: CRLF lines, a missing last line break, a byte-order mark, subfolders.
+// and git apply alike: CRLF lines, a missing last line break, a byte-order mark, subfolders,
+// a blank in a name.
 TEST_F(FilesTest, TheDiffAppliesWithPatchAndWithGitApply) {
   if (!Have("patch") || !Have("git")) GTEST_SKIP() << "needs patch and git";
   const std::pair<std::string, std::string> files[] = {
@@ -106,6 +107,7 @@ TEST_F(FilesTest, TheDiffAppliesWithPatchAndWithGitApply) {
       {"open.pas", "unit open;\ninterface\nprocedure  Foo ;\nimplementation\nend."},
       {"bom.pas", "\xEF\xBB\xBFunit bom;\ninterface\nimplementation\nend.\n"},
       {"sub/deep.pas", kMessy},
+      {"with blank.pas", kMessy},
   };
   for (const char* copy : {"patched", "applied"})
     for (const auto& [name, text] : files) tree.Write(std::string(copy) + "/" + name, text);
