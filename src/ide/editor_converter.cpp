@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/engine_error.h"
+#include "engine/convert/file_reader.h"
 
 namespace plexor {
 
@@ -92,6 +93,12 @@ bool TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
     text = reader_.ByteOrderMark + reader_.Source;
   } catch (const std::exception& e) {
     Error(kFailurePrefix + std::string(e.what()));
+    return false;
+  }
+  // Binary bytes outside comments and strings would come back damaged (a NUL byte is
+  // lost): the buffer keeps its text, as such a file does.
+  if (const std::string why = TFileReader::NotPascalText(text); !why.empty()) {
+    Error(kFailurePrefix + ("The text of " + fileName + " " + why + ": left as it is"));
     return false;
   }
   if (!UseSettingsFor(fileName)) return false;

@@ -372,6 +372,25 @@ TEST_F(LspServer, TheNearestProjectSettingsFileGovernsADocument) {
   EXPECT_EQ(test::ReadFile(project), garbled);
 }
 
+// A buffer with binary bytes outside comments and strings would lose them: the request
+// fails by name and the buffer keeps its text; such bytes inside a comment are text.
+TEST_F(LspServer, ABufferThatIsNotPascalTextIsRefused) {
+  auto client = Start();
+  client->Initialize(workspace);
+  const std::string binary = std::string("unit n;\ninterface\nimplementation\nbegin x:=1;\0 end.\n", 51);
+  client->Open(Uri("n.pas"), binary);
+  const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("n.pas")}}}});
+  ASSERT_TRUE(IsError(reply, lsp::TLspServer::RequestFailed)) << reply.dump();
+  EXPECT_EQ(reply["error"]["message"].get<std::string>(),
+            "Could not convert the unit: The text of " + dir.Path("ws/n.pas") +
+                " holds binary content (byte 0 on line 4, outside comments and strings): left as it is");
+  const std::string commented = std::string("unit c;\ninterface\nimplementation\n{ \x01 }\nend.\n");
+  client->Open(Uri("c.pas"), commented);
+  const json ok = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("c.pas")}}}});
+  EXPECT_EQ(Applied(commented, ok["result"]), Formatted(commented)) << ok.dump();
+  Stop(*client);
+}
+
 // The errors of one request are not those of the next: a command that formats nothing
 // shows none.
 TEST_F(LspServer, ACommandAfterAFailedUnitShowsNoOldErrors) {
