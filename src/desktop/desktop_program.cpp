@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -62,6 +63,9 @@ struct TCommandLine {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(settingsDialog);
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("A file or folder to format, as if dropped on the input box."),
+                                 QStringLiteral("[PATH]"));
   }
 };
 
@@ -94,15 +98,21 @@ int RunDesktopProgram(int argc, char** argv) {
   TCommandLine line;
   QCommandLineParser& parser = line.parser;
   parser.process(app);
-  if (!parser.positionalArguments().isEmpty()) {
-    fprintf(stderr, "vesk-plexor: unexpected argument '%s'; see --help\n",
-            qPrintable(parser.positionalArguments().first()));
+  const QStringList paths = parser.positionalArguments();
+  if (paths.size() > 1 || (!paths.isEmpty() && parser.isSet(line.settingsDialog))) {
+    fprintf(stderr, "vesk-plexor: unexpected argument '%s'; see --help\n", qPrintable(paths.last()));
+    return 2;
+  }
+  if (!paths.isEmpty() && !QFileInfo::exists(paths.first())) {
+    fprintf(stderr, "vesk-plexor: %s: no such file or directory\n", qPrintable(paths.first()));
     return 2;
   }
 
   if (parser.isSet(line.settingsDialog)) return RunSettingsDialog(TSettings::DefaultFileName());
 
   TfrmMain window;
+  // A path given, as by a file manager's "Open with", is taken as a drop on the input.
+  if (!paths.isEmpty()) window.frBasic->DragItemDropped(0, QFileInfo(paths.first()).absoluteFilePath());
   window.show();
   return app.exec();
 }

@@ -1,6 +1,7 @@
 // The main window: what Run asks and says in each mode, hints, the run's state, the commands,
 // and the settings loaded at start and stored at exit.
 #include <QMenuBar>
+#include <QProcess>
 #include <QtTest>
 
 #include <functional>
@@ -490,6 +491,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
     QCOMPARE(hooks.errors.size(), 1);
     QCOMPARE(ReadFile(settingsFile), garbage);
+  }
+
+  // The program takes one PATH, which must exist; anything else is bad usage, said on
+  // standard error before any window opens.
+  void theCommandLineTakesOnePathThatExists() {
+    const struct {
+      QStringList args;
+      QString error;
+    } cases[] = {
+        {{"/no/such/Unit1.pas"}, "vesk-plexor: /no/such/Unit1.pas: no such file or directory"},
+        {{work->path(), work->path()}, "vesk-plexor: unexpected argument '" + work->path() + "'"},
+        {{"--settings-dialog", work->path()}, "vesk-plexor: unexpected argument '" + work->path() + "'"},
+    };
+    for (const auto& c : cases) {
+      QProcess program;
+      program.start(QStringLiteral(VESK_PLEXOR_BIN), c.args);
+      QVERIFY(program.waitForFinished(30000));
+      QCOMPARE(program.exitCode(), 2);
+      const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+      QVERIFY2(err.contains(c.error), qPrintable(err));
+    }
+    QProcess help;
+    help.start(QStringLiteral(VESK_PLEXOR_BIN), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(30000));
+    QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains(QLatin1String("[PATH]")));
   }
 
   // The dialog alone names each value that did not fit its key before it shows the default.
