@@ -39,23 +39,6 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
   return !in.bad();
 }
 
-// What a diff or a token dump shows of a file's bytes: a UTF-16 file's text, in UTF-8 like
-// the rest.
-std::string DiffText(const std::string& bytes) {
-  const auto encoding = TFileReader::EncodingOf(bytes);
-  if (encoding == TFileReader::TEncoding::Bytes) return bytes;
-  std::string why;
-  std::string text = TFileReader::DecodeUtf16(bytes, encoding, why);
-  return why.empty() ? text : bytes;
-}
-
-// A file's name in a diff header: "./" and "dir/../" taken out, which git apply refuses.
-std::string DiffName(const std::string& name) {
-  if (name == kStdinName) return name;
-  const std::string normal = fs::path(name).lexically_normal().string();
-  return normal.empty() ? name : normal;
-}
-
 std::string ReadStandardInput() {
   std::string bytes;
   char buffer[65536];
@@ -413,7 +396,8 @@ void TCommandLine::TakeResult(const std::string& name, const std::string& origin
   } else if (options_.Check) {
     if (result != original) WriteOut(name + "\n");
   } else if (options_.Diff) {
-    WriteOut(UnifiedDiff(DiffText(original), DiffText(result), DiffName(name), DiffName(name)));
+    const std::string header = DiffHeaderName(name);
+    WriteOut(UnifiedDiff(ReadableText(original), ReadableText(result), header, header));
   } else {
     WriteOut(result);  // standard input to standard output
   }
@@ -468,7 +452,7 @@ void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
       ++failed_;
       return;
     }
-    text = DiffText(text);
+    text = ReadableText(text);
     DumpTokens(text, path, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
   }

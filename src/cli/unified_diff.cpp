@@ -1,8 +1,11 @@
 #include "cli/unified_diff.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "engine/convert/file_reader.h"
 
 namespace plexor::cli {
 
@@ -161,6 +164,19 @@ std::string UnifiedDiff(const std::string& before, const std::string& after, con
     k = end;
   }
   return out;
+}
+
+std::string ReadableText(const std::string& bytes) {
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  if (encoding == TFileReader::TEncoding::Bytes) return bytes;
+  std::string why;
+  std::string text = TFileReader::DecodeUtf16(bytes, encoding, why);
+  return why.empty() ? text : bytes;
+}
+
+std::string DiffHeaderName(const std::string& name) {
+  const std::string normal = std::filesystem::path(name).lexically_normal().string();
+  return normal.empty() ? name : normal;
 }
 
 }  // namespace plexor::cli

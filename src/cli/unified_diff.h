@@ -9,4 +9,11 @@ namespace plexor::cli {
 std::string UnifiedDiff(const std::string& before, const std::string& after, const std::string& beforeName,
                         const std::string& afterName);
 
+// What a diff or a token dump shows of a file's bytes: a UTF-16 file's text, in UTF-8 like
+// the rest; any other bytes as they are.
+std::string ReadableText(const std::string& bytes);
+
+// A file's name in a diff header: "./" and "dir/../" taken out, which git apply refuses.
+std::string DiffHeaderName(const std::string& name);
+
 }  // namespace plexor::cli
