@@ -6,14 +6,15 @@
 
 namespace plexor {
 
-// Reads a whole file into the code reader, byte for byte.
+// Reads a whole file into the code reader, byte for byte, or as its UTF-8 text when it is
+// UTF-16 with a byte-order mark.
 class TFileReader : public TCodeReader {
  public:
   std::string SourceFileName;
 
   void SetSourceFileName(const std::string& name) { SourceFileName = name; }
-  // Takes text already read from SourceFileName, so that ReadFromSource reads nothing;
-  // text that is not 8-bit Pascal text is kept back for ReadFromSource to refuse.
+  // Takes the bytes already read from SourceFileName, so that ReadFromSource reads nothing;
+  // bytes that are not Pascal text are kept back for ReadFromSource to refuse.
   void SetSourceText(std::string bytes);
   // Takes a text handed in as it is (standard input, an editor's buffer), as a string
   // reader would: nothing is refused.
