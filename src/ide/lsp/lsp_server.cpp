@@ -348,6 +348,9 @@ json TLspServer::Initialize(const json& params) {
     KivIdeRegister::Initialize(&host_, options_.SettingsFileName);
   loaded_ = true;
   KivIdeRegister::Register();
+  // An IDE waits before installing the menu so that its own start-up finishes first; an
+  // editor has nothing to wait for, and its first request waits on this answer.
+  if (TDelay* delay = KivIdeRegister::Delay(); delay != nullptr && !delay->Done && delay->Timer) delay->DoItNow();
   WaitUntil([] {
     const TDelay* delay = KivIdeRegister::Delay();
     return delay == nullptr || delay->Done;
