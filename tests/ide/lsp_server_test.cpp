@@ -650,6 +650,23 @@ TEST_F(LspServer, SettingsAreStoredAtShutdownAndADisconnectTouchesNothing) {
   EXPECT_NE(stored, original);
   EXPECT_NE(stored.find("VeskPlexor\\Returns]"), std::string::npos);
   EXPECT_EQ(test::ReadFile(unit), test::UnitA);
+
+  // Another program (the desktop's window) stores the settings while the editor runs: the
+  // server, which has no changes of its own, leaves them as they are.
+  {
+    auto client = Start();
+    client->Initialize(workspace);
+    client->Open(Uri("a.pas"), test::UnitA);
+    client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+    const std::string elsewhere = test::SettingsText(
+        dir.Path("log"), "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n\"MaxLineLength\"=\"123\"\r\n\r\n");
+    dir.Write("config/VeskPlexor/settings.reg", elsewhere);
+    Stop(*client);
+    EXPECT_EQ(test::ReadFile(settingsFile), elsewhere);
+    EXPECT_NE(std::find(client->Log.begin(), client->Log.end(),
+                        "Kiv: The settings file " + settingsFile + " changed while the editor ran; it is left as it is"),
+              client->Log.end());
+  }
 }
 
 }  // namespace
