@@ -451,6 +451,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(stored.UI().LastSettingsPage, std::string("Spaces"));
   }
 
+  // Another program stores the settings while the window is open (the settings dialog an
+  // editor started): at exit the window adds only what it changed itself.
+  void settingsStoredElsewhereMeanwhileKeepTheirChanges() {
+    THookRecorder hooks;
+    StoreSettings();
+    auto window = Window();
+    StoreSettings([](TSettings& s) {
+      s.Returns().MaxLineLength = 123;
+      s.Spaces().SpacesPerTab = 5;
+    });
+    window->frBasic->edtInput->setText(QStringLiteral("/typed/Unit9.pas"));
+    window->Settings->Spaces().SpacesPerTab = 9;
+    window.reset();
+    TSettings stored(settingsFile.toStdString());
+    stored.WriteOnDestroy = false;
+    QCOMPARE(stored.Returns().MaxLineLength, 123);
+    QCOMPARE(stored.Spaces().SpacesPerTab, 9);
+    QCOMPARE(stored.File().Input, std::string("/typed/Unit9.pas"));
+    QCOMPARE(stored.Log().SpecifiedDirectory, work->path().toStdString() + "/");
+    QVERIFY(hooks.errors.isEmpty());
+  }
+
   void anUnreadableSettingsFileIsReportedAndKept() {
     THookRecorder hooks;
     const std::string garbage = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Spaces]\n"
