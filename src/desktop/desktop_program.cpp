@@ -9,6 +9,7 @@
 #include "desktop/dialog_hooks.h"
 #include "desktop/form_all_settings.h"
 #include "desktop/frm_main.h"
+#include "desktop/settings_at_start.h"
 #include "desktop/standard_images.h"
 #include "desktop/string_convert.h"
 #include "engine/settings/settings.h"
@@ -29,6 +30,8 @@ int RunSettingsDialog(const std::string& settingsFileName) {
     for (const std::string& bad : settings.BadValues()) text += QLatin1Char('\n') + ToQString(bad);
     DialogHooks().ShowMessage(nullptr, text);
   }
+  TSettingsAtStart atStart;
+  atStart.Remember(settings);
   {
     TFormAllSettings dialog(nullptr, true);
     dialog.setWindowIcon(ProgramIcon());
@@ -38,7 +41,7 @@ int RunSettingsDialog(const std::string& settingsFileName) {
   if (!settings.WriteOnDestroy) return 0;
   settings.WriteOnDestroy = false;
   try {
-    settings.Write();
+    atStart.Store(settings);
   } catch (const std::exception& e) {
     DialogHooks().ShowError(nullptr, QStringLiteral("Could not store the settings: ") + ToQString(e.what()));
     return 1;

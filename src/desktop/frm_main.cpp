@@ -17,7 +17,6 @@
 #include "desktop/standard_images.h"
 #include "desktop/string_convert.h"
 #include "engine/plexor_engine.h"
-#include "engine/settings/set_base.h"
 #include "engine/settings/settings.h"
 
 namespace plexor {
@@ -143,11 +142,7 @@ void TfrmMain::CreateToolBar() {
 void TfrmMain::FormCreate(const std::string& settingsFileName) {
   Settings = std::make_unique<TSettings>(settingsFileName);
   ConnectLogViewer(Settings->Log());
-  if (Settings->LoadError().empty()) {
-    fileAtStart_ = Settings->Store().ExportText();
-    settingsAtStart_ = std::make_unique<TRegistryStore>();
-    WriteSectionsInto(*settingsAtStart_);
-  }
+  settingsAtStart_.Remember(*Settings);
   if (!Settings->LoadError().empty())
     ShowError(QStringLiteral("The settings could not be read: ") + ToQString(Settings->LoadError()) +
               QStringLiteral("\nThe default settings are in use; the settings file is left as it is."));
@@ -247,47 +242,12 @@ void TfrmMain::FormDestroy() {
   if (Settings->WriteOnDestroy) {
     Settings->WriteOnDestroy = false;
     try {
-      StoreSettings();
+      settingsAtStart_.Store(*Settings);
     } catch (const std::exception& e) {
       ShowError(QStringLiteral("Could not store the settings: ") + ToQString(e.what()));
     }
   }
   Settings.reset();
-}
-
-void TfrmMain::WriteSectionsInto(TRegistryStore& store) {
-  for (TSetBase* section : Settings->Sections()) {
-    section->SetStore(&store);
-    section->Write();
-    section->SetStore(&Settings->Store());
-  }
-}
-
-void TfrmMain::StoreSettings() {
-  TRegistryStore onDisk(Settings->Store().FileName());
-  if (!settingsAtStart_ || !onDisk.Load() || onDisk.ExportText() == fileAtStart_) {
-    Settings->Write();
-    return;
-  }
-  // Another program (the settings dialog an editor started, another window) stored the
-  // settings while this window was open: its values stay, but for those this window changed.
-  TRegistryStore now;
-  WriteSectionsInto(now);
-  for (TSetBase* section : Settings->Sections()) {
-    const std::string& name = section->Section();
-    std::vector<std::string> keys = settingsAtStart_->ValueNames(name);
-    for (const std::string& key : now.ValueNames(name)) keys.push_back(key);
-    for (const std::string& key : keys) {
-      const std::optional<std::string> before = settingsAtStart_->ReadString(name, key);
-      const std::optional<std::string> after = now.ReadString(name, key);
-      if (before == after) continue;
-      if (after)
-        onDisk.WriteString(name, key, *after);
-      else
-        onDisk.DeleteValue(name, key);
-    }
-  }
-  onDisk.Save();
 }
 
 void TfrmMain::DoFormat() {

@@ -13,7 +13,7 @@
 
 #include "desktop/fr_basic.h"
 #include "desktop/run_report.h"
-#include "store/registry_store.h"
+#include "desktop/settings_at_start.h"
 
 namespace plexor {
 
@@ -99,9 +99,6 @@ class TfrmMain : public QMainWindow {
   void OnErrorMessage(const std::string& text);
   void ShowRunEnd();
   void LogLine(const std::string& text);
-  // The settings as the sections would store them, in store.
-  void WriteSectionsInto(TRegistryStore& store);
-  void StoreSettings();
 
   bool running_ = false;
   // Progress of a directory run: files announced so far, and files to format.
@@ -111,10 +108,7 @@ class TfrmMain : public QMainWindow {
   QString finalText_;               // the converter's last word on the run
   QStringList requestMessages_;     // problems with the request itself, shown after the run
   QStringList settingsMessages_;    // values the settings file held that did not fit, for the next summary
-  // The settings file as read at start, and the settings as they were then: at the end only
-  // what this window changed goes into a file another program changed meanwhile.
-  std::string fileAtStart_;
-  std::unique_ptr<TRegistryStore> settingsAtStart_;
+  TSettingsAtStart settingsAtStart_;
 };
 
 }  // namespace plexor

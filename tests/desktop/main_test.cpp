@@ -540,6 +540,26 @@ class MainWindowTest : public QObject {
     QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains(QLatin1String("[PATH]")));
   }
 
+  // The main window stores while the dialog alone is open: the dialog adds only its changes.
+  void theSettingsDialogAloneKeepsWhatAnotherProgramStoredMeanwhile() {
+    THookRecorder hooks;
+    StoreSettings();
+    hooks.onDialog = [&](QDialog& d) {
+      StoreSettings([](TSettings& s) { s.Returns().MaxLineLength = 123; });
+      auto& dialog = static_cast<TFormAllSettings&>(d);
+      dialog.tvFrames->setCurrentItem(dialog.GetTreeNodeByName("Basic"));
+      qobject_cast<TfrBasic*>(dialog.CurrentFrame)->rgMode->Button(1)->click();
+      dialog.bbOK->click();
+      return dialog.result();
+    };
+    QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
+    TSettings stored(settingsFile.toStdString());
+    stored.WriteOnDestroy = false;
+    QVERIFY(stored.Obfuscate().Enabled);
+    QCOMPARE(stored.Returns().MaxLineLength, 123);
+    QCOMPARE(stored.UI().LastSettingsPage, std::string("Basic"));
+  }
+
   // The dialog alone names each value that did not fit its key before it shows the default.
   void theSettingsDialogAloneNamesBadValues() {
     THookRecorder hooks;
