@@ -609,6 +609,14 @@ TEST_F(LspServer, SettingsValuesThatDoNotFitAreShown) {
   Stop(*client);
 }
 
+TEST_F(LspServer, BadArgumentsAreBadUsage) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--settings-program"},
+                                               std::vector<std::string>{"--bogus"}}) {
+    auto client = Start(args);
+    EXPECT_EQ(client->Wait(), 2) << args[0];
+  }
+}
+
 TEST_F(LspServer, AMissingSettingsProgramIsReported) {
   auto client = Start({"--settings-program", dir.Path("no-such-program")});
   client->Initialize(workspace);
