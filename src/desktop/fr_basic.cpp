@@ -175,17 +175,8 @@ QString TfrBasic::GetGoHint() const {
 }
 
 void TfrBasic::DragItemDropped(int, const QString& item) {
-  // A folder dropped in single-file mode means its files, a file dropped in a folder mode
-  // that file: the files group follows what was dropped, as a click on it would.
-  const QFileInfo dropped(item);
-  const bool single = GetCurrentSourceMode() == fmSingleFile;
-  const bool switches = (single && dropped.isDir()) || (!single && dropped.isFile());
-  if (switches) rgFileRecurse->SetItemIndex(single ? fmDirectory : fmSingleFile);
-  edtInput->setText(dropped.isDir() ? WithTrailingSeparator(item) : item);
-  if (switches)
-    rgFileRecurseClick();
-  else
-    DisplayOutputFile();
+  edtInput->setText(item);
+  DisplayOutputFile();
 }
 
 void TfrBasic::sbOpenClick() {

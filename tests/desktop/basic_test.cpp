@@ -225,40 +225,6 @@ class BasicFrameTest : public QObject {
     QCOMPARE(frame->edtOutput->text(), QString(expected).replace(".pas", ".bak"));
   }
 
-  // The files group follows what is dropped: a folder in single-file mode, a file in a folder mode.
-  void aDroppedFolderOrFileSetsTheFilesGroup() {
-    QTemporaryDir where;
-    const QString folder = where.path() + QStringLiteral("/src");
-    const QString file = folder + QStringLiteral("/Unit1.pas");
-    QVERIFY(QDir().mkpath(folder));
-    QFile(file).open(QIODevice::WriteOnly);
-    const struct {
-      int modeBefore;
-      QString dropped;
-      int modeAfter;
-      QString input;
-    } cases[] = {
-        {0, folder, 1, folder + QLatin1Char('/')},
-        {2, folder, 2, folder + QLatin1Char('/')},
-        {1, file, 0, file},
-        {2, file, 0, file},
-        {0, file, 0, file},
-        {1, where.path() + QStringLiteral("/gone"), 1, where.path() + QStringLiteral("/gone")},
-    };
-    frame->Read();
-    int changes = 0;
-    frame->OnChange = [&](TfrSettingsFrame*) { ++changes; };
-    for (const auto& c : cases) {
-      frame->rgFileRecurse->SetItemIndex(c.modeBefore);
-      frame->DragItemDropped(0, c.dropped);
-      QCOMPARE(frame->rgFileRecurse->ItemIndex(), c.modeAfter);
-      QCOMPARE(frame->edtInput->text(), c.input);
-      if (c.modeAfter != c.modeBefore)
-        QCOMPARE(frame->lblInput->text(), QString(c.modeAfter == 0 ? "Input file" : "Directory"));
-    }
-    QCOMPARE(changes, 3);
-  }
-
   void inTheIdeOnlyTheModeShows() {
     Make(true);
     settings->File().Input = "/src/Unit1.pas";
