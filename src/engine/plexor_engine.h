@@ -108,8 +108,8 @@ class TPlexorEngine {
   void LogError(const std::string& text);
 
   // The files a directory run of settings' File section will reach, by the run's own
-  // rules: source files only, not hidden nor in a hidden folder, not excluded, not read-only
-  // unless the results go elsewhere. Nothing in single-file mode.
+  // rules: source files only, not hidden, not excluded, not read-only unless the results
+  // go elsewhere. Nothing in single-file mode.
   static std::vector<std::string> PlanRun(TSettings& settings);
   // ".pas" or ".dpr", in any letter case: the files a directory run takes.
   static bool IsSourceFileName(const std::string& name);

@@ -129,21 +129,5 @@ TEST_F(FilesTest, TheDiffAppliesWithPatchAndWithGitApply) {
   }
 }
 
-TEST_F(FilesTest, ATreeRunLeavesHiddenFoldersAlone) {
-  WriteWork("tree/a.pas", kMessy);
-  WriteWork("tree/.history/a_20260101.pas", kMessy);
-  WriteWork("tree/.git/odd.pas", kMessy);
-  WriteWork("tree/sub/b.pas", kMessy);
-  const TCliResult r = Run({"-r", "-y", "--backup", "inplace", "tree"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err.find(".git"), std::string::npos) << r.err;
-  EXPECT_EQ(TTempTree::Read(Work("tree/sub/b.pas")), Formatted(kMessy));
-  EXPECT_EQ(TTempTree::Read(Work("tree/.history/a_20260101.pas")), kMessy);
-  EXPECT_EQ(TTempTree::Read(Work("tree/.git/odd.pas")), kMessy);
-  // Named, a hidden folder is formatted like any other.
-  EXPECT_EQ(Run({"-y", "--backup", "inplace", "tree/.history"}).status, 0);
-  EXPECT_EQ(TTempTree::Read(Work("tree/.history/a_20260101.pas")), Formatted(kMessy));
-}
-
 }  // namespace
 }  // namespace plexor

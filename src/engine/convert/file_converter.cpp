@@ -391,9 +391,8 @@ void TFileConverter::ListDirectory(const std::string& directory, bool directorie
     const std::string leaf = it->path().filename().string();
     std::error_code typeError;
     if (directories) {
-      // Linked directories are not followed: a link to a parent would never end. Hidden
-      // ones (.git, an editor's history) are not the project's sources.
-      if (leaf.empty() || leaf[0] == '.' || it->is_symlink(typeError)) continue;
+      // Linked directories are not followed: a link to a parent would never end.
+      if (leaf == "." || leaf == ".." || it->is_symlink(typeError)) continue;
       if (it->is_directory(typeError)) list.push_back(leaf);
     } else {
       if (leaf.empty() || leaf[0] == '.' || !it->is_regular_file(typeError)) continue;
