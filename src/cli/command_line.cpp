@@ -19,6 +19,7 @@
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
 #include "cli/unified_diff.h"
+#include "engine/convert/file_reader.h"
 #include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/settings_keys.h"
@@ -395,14 +396,26 @@ void TCommandLine::TakeResult(const std::string& name, const std::string& origin
   } else if (options_.Check) {
     if (result != original) WriteOut(name + "\n");
   } else if (options_.Diff) {
-    WriteOut(UnifiedDiff(original, result, name, name));
+    const std::string header = DiffHeaderName(name);
+    WriteOut(UnifiedDiff(ReadableText(original), ReadableText(result), header, header));
   } else {
     WriteOut(result);  // standard input to standard output
   }
 }
 
 void TCommandLine::RunStandardInput(TSettings& settings) {
-  const std::string text = ReadStandardInput();
+  const std::string bytes = ReadStandardInput();
+  // UTF-16 is formatted as its text and given back in UTF-16, as a file is; broken UTF-16
+  // is refused rather than damaged.
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  std::string why;
+  const std::string text =
+      encoding == TFileReader::TEncoding::Bytes ? bytes : TFileReader::DecodeUtf16(bytes, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("standard input ") + why + ": nothing was formatted");
+    ++failed_;
+    return;
+  }
   if (options_.DumpTokens) {
     DumpTokens(text, kStdinName, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
@@ -421,7 +434,13 @@ void TCommandLine::RunStandardInput(TSettings& settings) {
     ++failed_;
     return;
   }
-  TakeResult(kStdinName, text, *result);
+  const std::string out = TFileReader::Encode(*result, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("the result for standard input ") + why);
+    ++failed_;
+    return;
+  }
+  TakeResult(kStdinName, bytes, out);
 }
 
 void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
@@ -433,6 +452,7 @@ void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
       ++failed_;
       return;
     }
+    text = ReadableText(text);
     DumpTokens(text, path, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
   }
