@@ -16,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/plain_arguments.h"
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
 #include "cli/unified_diff.h"
@@ -113,48 +114,59 @@ int TCommandLine::Main(int argc, char** argv) {
 
 // Returns -1 to go on, or the exit status.
 int TCommandLine::Parse(int argc, char** argv) {
+  if (!ParsePlainArguments(argc, argv, options_))
+    if (const int status = ParseArguments(argc, argv, options_); status >= 0) return status;
+  if ((options_.DumpSettings || options_.SettingsReference) && !options_.Paths.empty()) {
+    Error(std::string(options_.DumpSettings ? "--dump-settings" : "--settings-reference") + " takes no PATH");
+    return ExitUsage;
+  }
+  return -1;
+}
+
+// The plain forms of these options are read by ParsePlainArguments too: change both.
+int ParseArguments(int argc, char** argv, TOptions& options) {
   CLI::App app{"Formats Delphi Object Pascal source code: files, directories, or standard input to standard "
                "output.",
                "plexor"};
   app.set_version_flag("--version", std::string("plexor ") + PLEXOR_VERSION);
-  app.add_option("PATH", options_.Paths,
+  app.add_option("PATH", options.Paths,
                  "Files and directories to format; none, or -, reads standard input and writes standard output");
-  app.add_flag("-r,--recursive", options_.Recursive, "Format directories with all their subdirectories");
-  app.add_option("--settings", options_.SettingsFile,
+  app.add_flag("-r,--recursive", options.Recursive, "Format directories with all their subdirectories");
+  app.add_option("--settings", options.SettingsFile,
                  "Read the settings from FILE, not from a project's .plexor.reg or the user's settings store")
       ->type_name("FILE");
-  app.add_option("--set", options_.Sets,
+  app.add_option("--set", options.Sets,
                  "Override one setting for this run, e.g. Capitalisation.ReservedWords=ctUpper (repeatable)")
       ->type_name("SECTION.KEY=VALUE")
       ->allow_extra_args(false);
-  app.add_option("--mode", options_.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
+  app.add_option("--mode", options.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
       ->check(CLI::IsMember({"clarify", "obfuscate"}));
-  app.add_option("--backup", options_.Backup,
+  app.add_option("--backup", options.Backup,
                  "In place, in place with a backup file, or a separate output file (the File section's BackupMode)")
       ->check(CLI::IsMember({"inplace", "backup", "output"}));
-  auto* out = app.add_flag("--stdout", options_.Stdout, "Write the results to standard output; change no file");
-  auto* check = app.add_flag("--check", options_.Check,
+  auto* out = app.add_flag("--stdout", options.Stdout, "Write the results to standard output; change no file");
+  auto* check = app.add_flag("--check", options.Check,
                              "Write nothing; list the files whose formatting would change, exit 1 if any");
-  auto* diff = app.add_flag("--diff", options_.Diff,
+  auto* diff = app.add_flag("--diff", options.Diff,
                             "Write nothing; print a unified diff of what formatting would change, exit 1 if any");
-  auto* tokens = app.add_flag("--dump-tokens", options_.DumpTokens,
+  auto* tokens = app.add_flag("--dump-tokens", options.DumpTokens,
                               "Print the tokens as they leave the token context, one JSON object a line");
   auto* dumpSettings =
-      app.add_flag("--dump-settings", options_.DumpSettings, "Print the effective settings as a settings file");
-  auto* reference = app.add_flag("--settings-reference", options_.SettingsReference,
+      app.add_flag("--dump-settings", options.DumpSettings, "Print the effective settings as a settings file");
+  auto* reference = app.add_flag("--settings-reference", options.SettingsReference,
                                  "Print every settings key with its type, default and allowed values (Markdown)");
-  app.add_option("-j,--jobs", options_.Jobs,
+  app.add_option("-j,--jobs", options.Jobs,
                  "Format the files of a directory on N workers (default: the number of cores); results, messages "
                  "and the log are those of one")
       ->type_name("N")
       ->check(CLI::Range(1, 1024));
-  app.add_option("--max-tokens", options_.MaxTokens,
+  app.add_option("--max-tokens", options.MaxTokens,
                  "Take up to N tokens from one unit (default 100000, a guard against a runaway run)")
       ->type_name("N")
       ->check(CLI::Range(1, INT_MAX));
-  app.add_flag("-y,--yes", options_.Yes, "Answer every question with yes (All for the overwrite question)");
-  auto* quiet = app.add_flag("-q,--quiet", options_.Quiet, "Show errors only");
-  auto* verbose = app.add_flag("-v,--verbose", options_.Verbose, "Also say which settings file each run uses");
+  app.add_flag("-y,--yes", options.Yes, "Answer every question with yes (All for the overwrite question)");
+  auto* quiet = app.add_flag("-q,--quiet", options.Quiet, "Show errors only");
+  auto* verbose = app.add_flag("-v,--verbose", options.Verbose, "Also say which settings file each run uses");
   out->excludes(check)->excludes(diff)->excludes(tokens);
   check->excludes(tokens)->excludes(diff);
   diff->excludes(tokens);
@@ -177,10 +189,6 @@ int TCommandLine::Parse(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
-    return ExitUsage;
-  }
-  if ((options_.DumpSettings || options_.SettingsReference) && !options_.Paths.empty()) {
-    Error(std::string(options_.DumpSettings ? "--dump-settings" : "--settings-reference") + " takes no PATH");
     return ExitUsage;
   }
   return -1;

@@ -37,7 +37,13 @@ struct TOptions {
   bool DumpTokens = false;
   int Jobs = 0;       // 0: the number of cores
   int MaxTokens = 0;  // 0: the writer's default
+
+  bool operator==(const TOptions&) const = default;
 };
+
+// The arguments as the full parser reads them: -1 to go on, else the exit status, with help,
+// the version or the usage error written.
+int ParseArguments(int argc, char** argv, TOptions& options);
 
 // The plexor command: parses the arguments, loads the settings (never storing them) and runs.
 class TCommandLine {
