@@ -1,16 +1,18 @@
 #include "cli/command_line.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -33,10 +35,22 @@ namespace {
 const char* const kStdinName = "<stdin>";
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bytes.clear();
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
 }
 
 std::string ReadStandardInput() {
@@ -61,10 +75,10 @@ TCommandLine::TCommandLine() = default;
 TCommandLine::~TCommandLine() = default;
 
 void TCommandLine::Status(const std::string& text) {
-  if (!options_.Quiet) std::cerr << text << '\n';
+  if (!options_.Quiet) std::cerr << text + '\n';  // one write a line: standard error is unbuffered
 }
 
-void TCommandLine::Error(const std::string& text) { std::cerr << "plexor: " << text << '\n'; }
+void TCommandLine::Error(const std::string& text) { std::cerr << "plexor: " + text + '\n'; }
 
 bool TCommandLine::IsRunSummary(const std::string& text) {
   for (const char* start : {"Finished processing ", "Aborted after "}) {
@@ -194,11 +208,11 @@ int ParseArguments(int argc, char** argv, TOptions& options) {
   return -1;
 }
 
-TSettings* TCommandLine::SettingsFor(const std::string& path) {
+TSettings* TCommandLine::SettingsFor(const std::string& path, std::optional<bool> directory) {
   if (!options_.SettingsFile.empty()) return SettingsFromFile(options_.SettingsFile, true);
   std::error_code ec;
-  const std::string folder =
-      path == "-" ? "." : fs::is_directory(path, ec) ? path : fs::absolute(path, ec).parent_path().string();
+  if (path != "-" && !directory) directory = fs::is_directory(path, ec);
+  const std::string folder = path == "-" ? "." : *directory ? path : fs::absolute(path, ec).parent_path().string();
   const std::string file = ProjectSettingsOf(folder);
   return file.empty() ? SettingsFromFile(TSettings::DefaultFileName(), false) : SettingsFromFile(file, true);
 }
@@ -321,10 +335,13 @@ void TCommandLine::SetUpEngine() {
 int TCommandLine::Run() {
   if (options_.Paths.empty()) options_.Paths.push_back("-");
   bool missing = false;
-  for (const std::string& path : options_.Paths) {
+  std::vector<char> directory(options_.Paths.size(), false);  // looked up once per path
+  for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
+    const std::string& path = options_.Paths[i];
     if (path == "-") continue;
     std::error_code ec;
     const auto status = fs::status(path, ec);
+    directory[i] = fs::is_directory(status);
     if (!fs::exists(status)) {
       Error(path + ": no such file or directory");
       missing = true;
@@ -339,8 +356,8 @@ int TCommandLine::Run() {
   if (missing) return ExitUsage;
   // Every path's settings first, so that a bad one stops the run before any file changes.
   std::vector<TSettings*> settings;
-  for (const std::string& path : options_.Paths) {
-    settings.push_back(SettingsFor(path));
+  for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
+    settings.push_back(SettingsFor(options_.Paths[i], directory[i] != 0));
     if (!settings.back()) return ExitUsage;
   }
 
@@ -351,7 +368,7 @@ int TCommandLine::Run() {
     const std::string& path = options_.Paths[i];
     if (path == "-") continue;
     TSetFile& file = settings[i]->File();
-    file.SourceMode = !fs::is_directory(path) ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
+    file.SourceMode = !directory[i] ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
     file.Input = path;
     engine_->SetSettings(settings[i]);
     engine_->RememberSources();
@@ -364,7 +381,7 @@ int TCommandLine::Run() {
       if (path == "-")
         RunStandardInput(*settings[i]);
       else
-        RunPath(path, *settings[i]);
+        RunPath(path, directory[i] != 0, *settings[i]);
     } catch (const std::exception& e) {
       Error(e.what());
       runFailed = true;
@@ -432,8 +449,7 @@ void TCommandLine::RunStandardInput(TSettings& settings) {
   TakeResult(kStdinName, text, *result);
 }
 
-void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
-  const bool directory = fs::is_directory(path);
+void TCommandLine::RunPath(const std::string& path, bool directory, TSettings& settings) {
   if (options_.DumpTokens) {
     std::string text;
     if (!ReadFileBytes(path, text)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,8 @@ class TCommandLine {
   int Parse(int argc, char** argv);
   // The settings for a PATH ("-": the current folder), loaded once per file; nullptr, with
   // the message given and the status set to ExitUsage, when they cannot be had.
-  TSettings* SettingsFor(const std::string& path);
+  // directory: whether PATH is one, when already known.
+  TSettings* SettingsFor(const std::string& path, std::optional<bool> directory = std::nullopt);
   // The settings that govern the files of a folder a directory run enters; nullptr, with
   // the message given, when they cannot be read.
   TSettings* FolderSettings(const std::string& folder);
@@ -68,7 +70,7 @@ class TCommandLine {
   std::unique_ptr<TSettings> LoadSettings(const std::string& file, bool named);
   int Run();
   void RunStandardInput(TSettings& settings);
-  void RunPath(const std::string& path, TSettings& settings);
+  void RunPath(const std::string& path, bool directory, TSettings& settings);
   bool Confirmed(const std::string& path, bool directory, TSettings& settings);
   void SetUpEngine();
   // A result that goes to standard output, a --check list or a --diff instead of a file.

@@ -54,12 +54,15 @@ namespace {
 // The user's log folder, made when missing with mode 0700; a folder of that name that
 // belongs to another user, or is a link, is refused.
 std::string EnsureOwnFolder(const std::string& dir) {
-  std::error_code ec;
-  const std::filesystem::path path(dir);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
   struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  // Looked at first: from the second run on it is there, and one call settles it.
+  if (::lstat(dir.c_str(), &st) != 0) {
+    std::error_code ec;
+    const std::filesystem::path path(dir);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+    if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  }
   if (!S_ISDIR(st.st_mode)) return "it is not a folder";
   if (st.st_uid != ::getuid()) return "it belongs to another user";
   return "";

@@ -22,7 +22,8 @@ const TStringList& TSetAnyWordCaps::SortedBuiltInWords() {
 
 void TSetAnyWordCaps::Read() {
   ReadSectionKeys(*this, BadValues);
-  StringListSort(Words);
+  // The default list is sorted already.
+  if (HasStoredSection()) StringListSort(Words);
 }
 
 void TSetAnyWordCaps::Write() {

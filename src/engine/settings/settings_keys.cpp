@@ -36,8 +36,9 @@ struct KeyEntry {
   std::string (*get)(const KeyEntry&, TSettings&) = nullptr;
   // Sets the field from command-line text; false when the text does not fit.
   bool (*set)(const KeyEntry&, TSettings&, const std::string&) = nullptr;
-  // Reads and writes the field through its section's store.
-  void (*read)(const KeyEntry&, TSetBase&, std::vector<std::string>*) = nullptr;
+  // Reads and writes the field through its section's store; stored: whether the store holds
+  // anything of the section at all.
+  void (*read)(const KeyEntry&, TSetBase&, bool stored, std::vector<std::string>*) = nullptr;
   void (*write)(const KeyEntry&, TSetBase&) = nullptr;
 
   constexpr KeyEntry Range(int low, int high) && {
@@ -176,9 +177,10 @@ constexpr KeyEntry Make(const char* section, const char* key, const D& def, cons
       FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = k.defaultValue != 0;
+      if (!stored) return;
       const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       // Stored as an ordinal: any integer but 0 is true.
@@ -204,9 +206,10 @@ constexpr KeyEntry Make(const char* section, const char* key, const D& def, cons
       FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = k.defaultValue;
+      if (!stored) return;
       const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       int v;
@@ -226,9 +229,10 @@ constexpr KeyEntry Make(const char* section, const char* key, const D& def, cons
       FieldOf<Accessor, Field>(s) = t;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = k.defaultText;
+      if (!stored) return;
       const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       if (StringFits(k, *text))
@@ -246,9 +250,9 @@ constexpr KeyEntry Make(const char* section, const char* key, const D& def, cons
       FieldOf<Accessor, Field>(s) = ParseList(t);
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>*) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>*) {
       F& own = FieldOf<Field>(s);
-      if (!s.ReadItem(std::string(k.key), own)) own = k.defaultList();
+      if (!stored || !s.ReadItem(std::string(k.key), own)) own = k.defaultList();
     };
     e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(std::string(k.key), FieldOf<Field>(s)); };
   } else {
@@ -267,9 +271,10 @@ constexpr KeyEntry Make(const char* section, const char* key, const D& def, cons
       FieldOf<Accessor, Field>(s) = static_cast<F>(v);
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = static_cast<F>(k.defaultValue);
+      if (!stored) return;
       const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       int v;
@@ -618,8 +623,9 @@ bool GetKeyText(TSettings& settings, const std::string& section, const std::stri
 }
 
 void ReadSectionKeys(TSetBase& section, std::vector<std::string>* badValues) {
+  const bool stored = section.HasStoredSection();
   for (const auto& e : Entries())
-    if (e.section == section.Section()) e.read(e, section, badValues);
+    if (e.section == section.Section()) e.read(e, section, stored, badValues);
 }
 
 void WriteSectionKeys(TSetBase& section) {
