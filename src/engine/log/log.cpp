@@ -68,25 +68,13 @@ std::string EnsureOwnFolder(const std::string& dir) {
   return "";
 }
 
-// Opens `name` empty for writing. Truncating last run's log in place costs up to half a
-// millisecond on ext4 (the old blocks are freed and the new ones flushed at close), removing
-// it and creating it anew a tenth of that: a regular file of our own with no other name is
-// replaced, keeping its permissions; anything else is truncated in place as before. Never
-// through a link planted in the folder, and without waiting for a reader when it is a pipe.
+// Opens `name` for writing over what it holds; OpenLog cuts last run's log after the first
+// line. Emptying the file here costs up to half a millisecond on ext4 (a file truncated to
+// nothing is flushed at close), removing it and making it anew about 35 us, writing over it
+// and cutting it about 15 us. Its permissions and other names stay. Never through a link
+// planted in the folder, and without waiting for a reader when it is a pipe.
 int OpenFresh(const std::string& name) {
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-  struct stat old {};
-  if (::lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_size > 0 && old.st_nlink == 1 &&
-      old.st_uid == ::geteuid() && ::unlink(name.c_str()) == 0) {
-    const int fd = ::open(name.c_str(), kFlags | O_EXCL, 0600);
-    if (fd >= 0) {
-      const mode_t mode = old.st_mode & 0777;
-      if (mode != 0600) (void)::fchmod(fd, mode);
-      return fd;
-    }
-    // Another process made the name in between: open what stands there now, as below.
-  }
-  return ::open(name.c_str(), kFlags | O_TRUNC, 0600);
+  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
 }
 
 }  // namespace
@@ -109,7 +97,11 @@ void TLog::OpenLog() {
   const int flags = ::fcntl(fd_, F_GETFL);
   if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail("Cannot open", errno);
   IsOpen = true;
-  WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), true);
+  const std::string header = "Logging started at " + FormatDateTime(std::time(nullptr));
+  WriteLine(header, true);
+  // What is left of last run's log lies after the first line.
+  const off_t written = static_cast<off_t>(header.size() + 1);
+  if (IsOpen && st.st_size > written && ::ftruncate(fd_, written) != 0) return Fail("Cannot write to", errno);
 }
 
 void TLog::CloseLog() {
