@@ -94,8 +94,8 @@ void TLog::OpenLog() {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return Fail("Cannot open", errno);
   if (!S_ISREG(st.st_mode)) return Failed("Cannot open the log file " + fileName_ + ": it is not a regular file");
-  const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail("Cannot open", errno);
+  // Of the flags F_SETFL sets, the file was opened with O_NONBLOCK alone: clear it.
+  if (::fcntl(fd_, F_SETFL, 0) != 0) return Fail("Cannot open", errno);
   IsOpen = true;
   const std::string header = "Logging started at " + FormatDateTime(std::time(nullptr));
   WriteLine(header, true);
