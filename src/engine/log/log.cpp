@@ -37,6 +37,7 @@ void TLog::Failed(const std::string& message) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_.clear();
+  staleSize_ = 0;
   IsOpen = false;
   if (!OnFailure) throw std::runtime_error(message);
   failed_ = true;
@@ -97,11 +98,9 @@ void TLog::OpenLog() {
   // Of the flags F_SETFL sets, the file was opened with O_NONBLOCK alone: clear it.
   if (::fcntl(fd_, F_SETFL, 0) != 0) return Fail("Cannot open", errno);
   IsOpen = true;
-  const std::string header = "Logging started at " + FormatDateTime(std::time(nullptr));
-  WriteLine(header, true);
-  // What is left of last run's log lies after the first line.
-  const off_t written = static_cast<off_t>(header.size() + 1);
-  if (IsOpen && st.st_size > written && ::ftruncate(fd_, written) != 0) return Fail("Cannot write to", errno);
+  staleSize_ = st.st_size;
+  // Goes out with the line that opened the log, in one write.
+  WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), false);
 }
 
 void TLog::CloseLog() {
@@ -127,6 +126,10 @@ void TLog::FlushPending() {
     }
     done += static_cast<std::size_t>(n);
   }
+  // What is left of last run's log lies after the lines written over its start.
+  if (staleSize_ > static_cast<long long>(done) && ::ftruncate(fd_, static_cast<off_t>(done)) != 0)
+    return Fail("Cannot write to", errno);
+  staleSize_ = 0;
   pending_.clear();
 }
 
