@@ -51,6 +51,8 @@ TEST(PlainArguments, ReadsTheUsualListsAsTheFullParserDoes) {
       {"max tokens at its top", {"--max-tokens", "2147483647", "x.pas"}},
       {"dump tokens", {"--dump-tokens", "x.pas"}},
       {"a path with an equals sign", {"a=b.pas"}},
+      {"standard input after a set", {"--set", "A.B=1", "-", "--stdout"}},
+      {"a path like an option's name", {"stdout", "--mode", "clarify", "jobs"}},
   };
   test::ForEachCase(cases, [](const TArgsCase& c) {
     TArgv plainArgv(c.args);
