@@ -300,7 +300,7 @@ std::unique_ptr<TSettings> TCommandLine::LoadSettings(const std::string& file, b
   return settings;
 }
 
-void TCommandLine::SetUpEngine() {
+void TCommandLine::SetUpEngine(bool directories) {
   TEngineCallbacks callbacks;
   callbacks.OnStatus = [this](const std::string& text) {
     if (!IsRunSummary(text)) Status(text);
@@ -329,7 +329,8 @@ void TCommandLine::SetUpEngine() {
     callbacks.OnFolderSettings = [this](const std::string& folder) { return FolderSettings(folder); };
   engine_ = std::make_unique<TPlexorEngine>(std::move(callbacks));
   engine_->SetKeepRunMemory(true);
-  engine_->SetJobs(options_.Jobs > 0 ? options_.Jobs : CoreCount());
+  // Workers share out the files of a directory; files named one by one need none.
+  engine_->SetJobs(options_.Jobs > 0 ? options_.Jobs : directories ? CoreCount() : 1);
 }
 
 int TCommandLine::Run() {
@@ -361,7 +362,7 @@ int TCommandLine::Run() {
     if (!settings.back()) return ExitUsage;
   }
 
-  SetUpEngine();
+  SetUpEngine(std::find(directory.begin(), directory.end(), 1) != directory.end());
   // No backup or output of any path may replace a source of another. This also reads the
   // settings of every folder a run will enter, so that a bad one stops it here too.
   for (std::size_t i = 0; i < options_.Paths.size(); ++i) {

@@ -72,7 +72,7 @@ class TCommandLine {
   void RunStandardInput(TSettings& settings);
   void RunPath(const std::string& path, bool directory, TSettings& settings);
   bool Confirmed(const std::string& path, bool directory, TSettings& settings);
-  void SetUpEngine();
+  void SetUpEngine(bool directories);  // directories: a PATH is one
   // A result that goes to standard output, a --check list or a --diff instead of a file.
   void TakeResult(const std::string& name, const std::string& original, const std::string& result);
   bool WriteOut(const std::string& text);
