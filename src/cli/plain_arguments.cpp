@@ -98,7 +98,7 @@ bool ParsePlainArguments(int argc, char** argv, TOptions& options) {
     std::string_view name;
     std::string_view value;
     bool attached = false;
-    bool isLong = arg.size() > 2 && arg[1] == '-';
+    const bool isLong = arg.size() > 2 && arg[1] == '-';
     if (isLong) {
       name = arg.substr(2);
       if (const auto eq = name.find('='); eq != std::string_view::npos) {
