@@ -386,6 +386,7 @@ int TCommandLine::Run() {
     } catch (const std::exception& e) {
       Error(e.what());
       runFailed = true;
+      cutShort_ = true;
     }
     if (outputFailed_) break;
   }

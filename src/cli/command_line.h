@@ -52,6 +52,10 @@ class TCommandLine {
   TCommandLine();
   ~TCommandLine();
   int Main(int argc, char** argv);
+  // After Main: whether a run was cut short by an error, leaving the engine's log or a unit's
+  // output open. Otherwise everything is written and closed, and the process may end without
+  // taking this object apart.
+  bool CutShort() const { return cutShort_; }
 
  private:
   int Parse(int argc, char** argv);
@@ -92,6 +96,7 @@ class TCommandLine {
   bool requestFailed_ = false;  // a message about the request itself (exit 2)
   bool outputFailed_ = false;
   bool aborted_ = false;
+  bool cutShort_ = false;
   bool nothingFound_ = false;  // a directory without a unit to format
   int formatted_ = 0;          // written, or (--check, --diff) would change
   int unchanged_ = 0;
