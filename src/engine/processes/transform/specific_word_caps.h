@@ -19,6 +19,9 @@ struct TListedWord {
 class TSpecificWordCaps : public TTokenProcessor {
  public:
   TSpecificWordCaps();
+  // Lookup may point into the object's own OwnLookup.
+  TSpecificWordCaps(const TSpecificWordCaps&) = delete;
+  TSpecificWordCaps& operator=(const TSpecificWordCaps&) = delete;
 
   int ChangeCount = 0;
   std::string LastChange;
