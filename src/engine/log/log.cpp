@@ -72,10 +72,23 @@ std::string EnsureOwnFolder(const std::string& dir) {
 // Opens `name` for writing over what it holds; OpenLog cuts last run's log after the first
 // line. Emptying the file here costs up to half a millisecond on ext4 (a file truncated to
 // nothing is flushed at close), removing it and making it anew about 35 us, writing over it
-// and cutting it about 15 us. Its permissions and other names stay. Never through a link
-// planted in the folder, and without waiting for a reader when it is a pipe.
+// and cutting it about 15 us. Its permissions and other names stay. A log of our own that we
+// may not write (made read-only) is replaced by a new one with its permissions, as before.
+// Never through a link planted in the folder, and without waiting for a reader when it is a
+// pipe.
 int OpenFresh(const std::string& name) {
-  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  const int fd = ::open(name.c_str(), kFlags, 0600);
+  if (fd >= 0 || errno != EACCES) return fd;
+  struct stat old {};
+  if (::lstat(name.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 || old.st_uid != ::geteuid() ||
+      ::unlink(name.c_str()) != 0) {
+    errno = EACCES;
+    return -1;
+  }
+  const int fresh = ::open(name.c_str(), kFlags | O_EXCL, 0600);
+  if (fresh >= 0 && (old.st_mode & 0777) != 0600) (void)::fchmod(fresh, old.st_mode & 0777);
+  return fresh;
 }
 
 }  // namespace

@@ -122,6 +122,14 @@ TEST_F(LogTest, LastRunsLogKeepsItsPermissionsAndItsOtherNames) {
   EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
+  // A log of one's own made read-only is still replaced, keeping its permissions.
+  fs::permissions(Path(), fs::perms::owner_read);
+  log.LogPriorityMessage("read-only run");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"read-only run"}));
+  EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all, fs::perms::owner_read);
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
   const fs::path other = dir / "kept.log";
   fs::create_hard_link(Path(), other);
   log.LogPriorityMessage("third run");
