@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "engine/convert/unit_prefetcher.h"
 #include "engine/convert/unit_result.h"
@@ -30,12 +31,13 @@ bool Exists(const std::string& name) {
   return fs::exists(fs::symlink_status(name, ec));
 }
 
-// The bytes a result takes in its file: a UTF-16 source was formatted as its UTF-8 text and
-// gets its result back in UTF-16, byte order and byte-order mark as they were.
-std::string InSourceEncoding(const std::optional<std::string>& source, const std::string& name,
-                             const std::string& text) {
-  const auto encoding = source ? TFileReader::EncodingOf(*source) : TFileReader::TEncoding::Bytes;
-  if (encoding == TFileReader::TEncoding::Bytes) return text;
+// How a result is written back: a UTF-16 source was formatted as its UTF-8 text and gets its
+// result back in UTF-16, byte order and byte-order mark as they were.
+TFileReader::TEncoding EncodingOf(const std::optional<std::string>& source) {
+  return source ? TFileReader::EncodingOf(*source) : TFileReader::TEncoding::Bytes;
+}
+
+std::string Encoded(TFileReader::TEncoding encoding, const std::string& name, const std::string& text) {
   std::string why;
   std::string bytes = TFileReader::Encode(text, encoding, why);
   if (!why.empty()) throw EngineError("the result for " + name + " " + why + "; the file is left as it is");
@@ -262,7 +264,10 @@ void TFileConverter::ProcessFile(const std::string& name) {
   }
   std::optional<std::string> result;
   FileReader().SetSourceFileName(name);
-  FileWriter().Deliver = [&](const std::string& text) { result = InSourceEncoding(source, name, text); };
+  const auto encoding = EncodingOf(source);
+  FileWriter().Deliver = [&](const std::string& text) {
+    result = encoding == TFileReader::TEncoding::Bytes ? text : Encoded(encoding, name, text);
+  };
   const bool converted = ConvertUnit(name, source);
   FileWriter().Deliver = nullptr;
   if (!converted) {
@@ -335,8 +340,16 @@ void TFileConverter::ConvertToResult(const std::string& name) {
     // The conversion reads it again and reports what it finds.
   }
   FileReader().SetSourceFileName(name);
-  FileWriter().Deliver = [&](const std::string& text) { OnResult(name, InSourceEncoding(source, name, text)); };
-  ConvertUnit(name, source);
+  // Only the encoding is kept: the source itself goes to the reader, so that a large unit is
+  // held once.
+  const auto encoding = EncodingOf(source);
+  FileWriter().Deliver = [&](const std::string& text) {
+    if (encoding == TFileReader::TEncoding::Bytes)
+      OnResult(name, text);
+    else
+      OnResult(name, Encoded(encoding, name, text));
+  };
+  ConvertUnit(name, std::move(source));
   FileWriter().Deliver = nullptr;
   ++FileCount;
 }
@@ -479,22 +492,22 @@ std::unique_ptr<TUnitPrefetcher> TFileConverter::StartWorkers() {
   return std::make_unique<TUnitPrefetcher>(std::move(plan), Jobs, Settings);
 }
 
-bool TFileConverter::ConvertUnit(const std::string& name, const std::optional<std::string>& source) {
-  std::optional<std::string> now = source;
+bool TFileConverter::ConvertUnit(const std::string& name, std::optional<std::string> source) {
   if (prefetcher_) {
     if (std::optional<TUnitResult> unit = prefetcher_->Take(name)) {
-      if (!now) {
+      if (!source) {
         try {
-          now = TFileReader::ReadBytes(name);
+          source = TFileReader::ReadBytes(name);
         } catch (const std::exception&) {
         }
       }
       // Otherwise an earlier step of this run has written the file (through a link, or as
       // another file's output): it is converted here from what it holds now.
-      if (now && !now->empty() && *now == unit->Source && unit->Settings == Settings) return ApplyUnit(*unit);
+      if (source && !source->empty() && *source == unit->Source && unit->Settings == Settings)
+        return ApplyUnit(*unit);
     }
   }
-  if (source) FileReader().SetSourceText(*source);
+  if (source) FileReader().SetSourceText(std::move(*source));
   return DoConvertUnit();
 }
 

@@ -107,7 +107,7 @@ class TFileConverter : public TConverter {
   void NothingWritten(const std::string& name);
   // DoConvertUnit, or the worker's result for the file while the file still holds the
   // text the worker converted.
-  bool ConvertUnit(const std::string& name, const std::optional<std::string>& source);
+  bool ConvertUnit(const std::string& name, std::optional<std::string> source);
   bool ApplyUnit(TUnitResult& unit);
   static void PlanFolder(TSettings* settings, const TFolderSettingsProc& folderSettings, const std::string& name,
                          bool every, bool toResults, std::vector<TPlannedFile>& plan);
