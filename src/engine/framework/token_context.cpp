@@ -25,11 +25,22 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Directives of today's Delphi that the word table types as plain words: "static; inline;",
+// "varargs; cdecl;", "external 'x.dll' delayed;".
+constexpr std::string_view WordDirectives[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
+
 // Words that start a section of a class body as a visibility word does.
 constexpr TWordSet ClassSectionWords{wConst, wThreadvar, wType, wVar};
 
 bool IsWordText(const TToken& t, std::string_view text) {
   return t.TokenType == ttWord && t.SourceCode.size() == text.size() && SameText(t.SourceCode, text);
+}
+
+bool IsWordDirective(const TToken& t) {
+  if (t.TokenType != ttWord) return false;
+  for (std::string_view d : WordDirectives)
+    if (IsWordText(t, d)) return true;
+  return false;
 }
 
 // "sealed", "abstract" and "helper" go on with the heading of a class.
@@ -300,9 +311,17 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     ProcedureSection = psProcedureMap;
 
   if (ProcedureSection == psProcedureDirectives) {
+    // "inline" is a reserved word as well; a library and a routine's name follow "external"
+    // and "name": "external user32 name 'A'".
     const bool continues =
         DirectiveContinuationTypes.Contains(type) ||
-        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word));
+        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word)) ||
+        (word == wInline && PrevSolidType == ttSemiColon) ||
+        (type == ttLiteralString && (PrevSolidWord == wExternal || PrevSolidWord == wName ||
+                                     PrevSolidWord == wDeprecated)) ||
+        (type == ttWord && PrevSolidWord == wExternal) ||
+        (IsWordDirective(token) && (PrevSolidType == ttSemiColon || PrevSolidType == ttLiteralString) &&
+         SemicolonNext());
     if (!continues) {
       if (NoBodyToProc()) {
         ProcedureSection = psNotInProcedure;
@@ -318,7 +337,9 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 
   if (ProcedureWords.Contains(word)) {
     // A procedural type ("= procedure of object", "F: function: Boolean") is no heading.
-    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType)) && !RHSColon) ProcedureSection = psProcedureDefinition;
+    // A record's first method still stands under the "=" of "TFoo = record".
+    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType) && !RecordHeadingEquals) && !RHSColon)
+      ProcedureSection = psProcedureDefinition;
   }
 
   if (ProcedureSection == psProcedureDefinition && type == ttSemiColon && RoundBracketLevel == 0)
@@ -901,7 +922,10 @@ void TTokenContext::CheckGeneric(TToken& token) {
   CheckNoFormat(token);
   // A constraint follows its colon as a type does: "<T: class, constructor>" holds no heading.
   if (token.TokenType == ttColon) RHSColon = true;
-  if (token.TokenType == ttSemiColon) RHSColon = false;
+  if (token.TokenType == ttSemiColon) {
+    RHSColon = false;
+    token.Marks.Include(cmTypeListSemicolon);
+  }
   if (token.Marks.Contains(cmGenericBracket)) {
     // The closed type list is an operand, as a closing bracket is.
     AfterOperand = GenericLevel == 0 && token.Word != wLessThan;
@@ -1016,6 +1040,7 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
         (token.Word == wVar || token.Word == wConst) && RoundBracketLevel == 0 && SquareBracketLevel == 0) {
       InlineDeclaration = true;
       InlineForDeclaration = RHSExpressionWord == wFor;
+      RHSColon = false;  // a case label's colon ("1: begin var S := '';") is not the declaration's
     }
     return;
   }

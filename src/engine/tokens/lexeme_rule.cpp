@@ -1,6 +1,7 @@
 #include "engine/tokens/lexeme_rule.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"
@@ -40,8 +41,25 @@ struct TProbe {
   }
 };
 
-bool ReadsAs(std::string_view text, const std::vector<std::string>& expected) {
-  return ReadLexemes(text) == expected;
+// A lexeme's text and type: a word reads as a name after a dot ("R.End"), so joining two
+// texts may change a type and leave the texts as they were.
+using TLexeme = std::pair<std::string, TTokenType>;
+
+std::vector<TLexeme> ReadTyped(std::string_view text) {
+  thread_local TProbe probe;
+  probe.reader.SetText(std::string(text));
+  probe.tokeniser.OnFileStart();
+  std::vector<TLexeme> out;
+  for (;;) {
+    TokenPtr token = probe.tokeniser.GetNextToken();
+    if (token->TokenType == ttEOF) break;
+    out.emplace_back(std::move(token->SourceCode), token->TokenType);
+  }
+  return out;
+}
+
+bool ReadsAs(std::string_view text, const std::vector<TLexeme>& expected) {
+  return ReadTyped(text) == expected;
 }
 
 // The same few pairs come by millions of times a run: each thread keeps its answers for
@@ -66,8 +84,8 @@ bool Remembered(char question, std::string_view left, std::string_view right, An
 
 bool RunTogether(std::string_view left, std::string_view right) {
   if (IsCompilerPair(left.back(), right.front())) return true;
-  std::vector<std::string> apart = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
+  std::vector<TLexeme> apart = ReadTyped(left);
+  const std::vector<TLexeme> second = ReadTyped(right);
   apart.insert(apart.end(), second.begin(), second.end());
   return !ReadsAs(std::string(left) + std::string(right), apart);
 }
@@ -77,16 +95,18 @@ bool StayTogether(std::string_view left, std::string_view right) {
   // "^M" is a control character; "^ M" is not. After an operand "^" is a dereference and
   // may be followed by anything, but the text alone cannot tell the two apart.
   if (left == "^" && IsControlLetter(right.front())) return true;
-  const std::vector<std::string> first = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
-  std::vector<std::string> joined = first;
-  joined.insert(joined.end(), second.begin(), second.end());
-  // Touching texts that read back as other tokens are better apart.
-  if (!ReadsAs(std::string(left) + std::string(right), joined)) return false;
+  const std::vector<TLexeme> first = ReadTyped(left);
+  const std::vector<TLexeme> second = ReadTyped(right);
+  // Touching texts that read back as other texts are better apart. Their types may differ
+  // from those read alone: "R.End" touching is a member, and a gap would make it a word again.
+  const std::vector<TLexeme> touching = ReadTyped(std::string(left) + std::string(right));
+  if (touching.size() != first.size() + second.size()) return false;
+  for (std::size_t i = 0; i < touching.size(); ++i)
+    if (touching[i].first != (i < first.size() ? first[i] : second[i - first.size()]).first) return false;
   for (const char* gap : {" ", "\n"}) {
-    std::vector<std::string> apart = first;
-    apart.push_back(gap);
-    apart.insert(apart.end(), second.begin(), second.end());
+    std::vector<TLexeme> apart(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(first.size()));
+    apart.emplace_back(gap, *gap == ' ' ? ttWhiteSpace : ttReturn);
+    apart.insert(apart.end(), touching.begin() + static_cast<std::ptrdiff_t>(first.size()), touching.end());
     if (!ReadsAs(std::string(left) + gap + std::string(right), apart)) return true;
   }
   return false;
@@ -95,14 +115,8 @@ bool StayTogether(std::string_view left, std::string_view right) {
 }  // namespace
 
 std::vector<std::string> ReadLexemes(std::string_view text) {
-  thread_local TProbe probe;
-  probe.reader.SetText(std::string(text));
   std::vector<std::string> out;
-  for (;;) {
-    TokenPtr token = probe.tokeniser.GetNextToken();
-    if (token->TokenType == ttEOF) break;
-    out.push_back(std::move(token->SourceCode));
-  }
+  for (auto& lexeme : ReadTyped(text)) out.push_back(std::move(lexeme.first));
   return out;
 }
 

@@ -65,8 +65,32 @@ TokenPtr TTokeniser::GetNextToken() {
         TryHatOrAt(t) || TryPunctuation(t)))
     TakeUnknown(t);
   LogToken(t);
+  FollowToken(t);
   ++TokenCount;
   return token;
+}
+
+void TTokeniser::FollowToken(const TToken& token) {
+  dots_ = token.TokenType == ttDot ? dots_ + 1 : 0;
+  if (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn || token.TokenType == ttComment) return;
+  afterOperatorWord_ = afterClass_ && token.TokenType == ttWord && SameText(token.SourceCode, "operator");
+  afterClass_ = token.TokenType == ttReservedWord && token.Word == wClass;
+}
+
+void TTokeniser::TypeAsName(TToken& token) const {
+  // One dot: a range's two dots ("Low(A)..High(A)") name no member.
+  if (dots_ != 1 && !afterOperatorWord_) return;
+  // Only words: "X.>" or "operator +" keep their symbols.
+  if (token.TokenType == ttReservedWord || (token.TokenType == ttOperator && IsWordStart(
+                                                static_cast<unsigned char>(token.SourceCode[0])))) {
+    token.TokenType = ttWord;
+    token.Word = wUnknown;
+  }
+}
+
+void TTokeniser::OnFileStart() {
+  dots_ = 0;
+  afterOperatorWord_ = afterClass_ = false;
 }
 
 void TTokeniser::OnFileEnd() {
@@ -195,6 +219,7 @@ bool TTokeniser::TryWord(TToken& token) {
   if (!IsWordStart(static_cast<unsigned char>(Reader->Current()))) return false;
   token.SourceCode = Take(1 + RunLength(1, IsWordChar));
   TypeOfWord(token.SourceCode, token.TokenType, token.Word);
+  TypeAsName(token);
   return true;
 }
 

@@ -29,6 +29,7 @@ void TReturnAfter::ProcessToken(TokenPtr& token) {
 }
 
 bool TReturnAfter::SemicolonHasReturn(const TToken& t) {
+  if (t.Marks.Contains(cmTypeListSemicolon)) return false;
   // Semicolons inside a procedure heading and between its directives.
   if (t.ProcedureSection == psProcedureDefinition || t.ProcedureSection == psProcedureDirectives)
     return false;
