@@ -71,7 +71,9 @@ TokenPtr TTokeniser::GetNextToken() {
 }
 
 void TTokeniser::FollowToken(const TToken& token) {
-  dots_ = token.TokenType == ttDot ? dots_ + 1 : 0;
+  // "(." is the compiler's "[": the dot after it names no member.
+  memberDot_ = token.TokenType == ttDot && previousType_ != ttDot && previousType_ != ttOpenBracket;
+  previousType_ = token.TokenType;
   if (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn || token.TokenType == ttComment) return;
   afterOperatorWord_ = afterClass_ && token.TokenType == ttWord && SameText(token.SourceCode, "operator");
   afterClass_ = token.TokenType == ttReservedWord && token.Word == wClass;
@@ -79,7 +81,7 @@ void TTokeniser::FollowToken(const TToken& token) {
 
 void TTokeniser::TypeAsName(TToken& token) const {
   // One dot: a range's two dots ("Low(A)..High(A)") name no member.
-  if (dots_ != 1 && !afterOperatorWord_) return;
+  if (!memberDot_ && !afterOperatorWord_) return;
   // Only words: "X.>" or "operator +" keep their symbols.
   if (token.TokenType == ttReservedWord || (token.TokenType == ttOperator && IsWordStart(
                                                 static_cast<unsigned char>(token.SourceCode[0])))) {
@@ -89,7 +91,8 @@ void TTokeniser::TypeAsName(TToken& token) const {
 }
 
 void TTokeniser::OnFileStart() {
-  dots_ = 0;
+  memberDot_ = false;
+  previousType_ = ttUnknown;
   afterOperatorWord_ = afterClass_ = false;
 }
 

@@ -57,7 +57,8 @@ class TTokeniser : public TTokenSource {
   void TypeAsName(TToken& token) const;
   void FollowToken(const TToken& token);
 
-  int dots_ = 0;                   // the dot tokens just before, with nothing between
+  bool memberDot_ = false;          // the token before is a dot that may name a member
+  TTokenType previousType_ = ttUnknown;
   bool afterOperatorWord_ = false;  // the solid tokens before were "class operator"
   bool afterClass_ = false;         // the solid token before was "class"
 };

@@ -112,6 +112,7 @@ const KindCase kKindCases[] = {
     {"HexSubrange", "$0A..$FF", {"ttNumber $0A..", "ttNumber $FF"}},
     {"ReservedWordAfterADotNamesAMember", "R.End:=a.And;X.For", {"ttWord R", "ttDot .", "ttWord End", "ttAssign :=", "ttWord a", "ttDot .", "ttWord And", "ttSemiColon ;", "ttWord X", "ttDot .", "ttWord For"}},
     {"ReservedWordAfterARangeOrASpacedDot", "a..Ord . end", {"ttWord a", "ttDot .", "ttDot .", "ttWord Ord", "ttWhiteSpace  ", "ttDot .", "ttWhiteSpace  ", "ttReservedWord end"}},
+    {"ReservedWordAfterABracketDot", "(.not", {"ttOpenBracket (", "ttDot .", "ttOperator not"}},
     {"DirectiveAndSymbolAfterADotStay", "a.Name.+", {"ttWord a", "ttDot .", "ttReservedWordDirective Name", "ttDot .", "ttOperator +"}},
     {"DelphiOperatorNamedIn", "class operator In(", {"ttReservedWord class", "ttWhiteSpace  ", "ttWord operator", "ttWhiteSpace  ", "ttWord In", "ttOpenBracket ("}},
     {"FreePascalOperatorIn", "operator in (", {"ttWord operator", "ttWhiteSpace  ", "ttOperator in", "ttWhiteSpace  ", "ttOpenBracket ("}},
