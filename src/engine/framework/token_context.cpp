@@ -25,6 +25,9 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Words that end a statement without a semicolon before them.
+constexpr TWordSet StatementEndWords{wElse, wEnd, wExcept, wFinally, wUntil};
+
 // Directives of today's Delphi that the word table types as plain words: "static; inline;",
 // "varargs; cdecl;", "external 'x.dll' delayed;".
 constexpr std::string_view WordDirectives[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
@@ -1033,6 +1036,12 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
         InlineDeclaration = InlineForDeclaration = false;
         DeclarationSection = dsNotInDeclaration;
         RHSColon = false;  // "for var I: Integer := 0": the type ends here
+      } else if (token.TokenType == ttReservedWord && StatementEndWords.Contains(token.Word) &&
+                 BlockNestingLevel == InlineDeclarationLevel) {
+        // The last statement of a list needs no semicolon: "try var X := F finally".
+        InlineDeclaration = false;
+        DeclarationSection = dsNotInDeclaration;
+        RHSColon = RHSAssign = false;
       }
       return;
     }
@@ -1040,6 +1049,7 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
         (token.Word == wVar || token.Word == wConst) && RoundBracketLevel == 0 && SquareBracketLevel == 0) {
       InlineDeclaration = true;
       InlineForDeclaration = RHSExpressionWord == wFor;
+      InlineDeclarationLevel = BlockNestingLevel;
       RHSColon = false;  // a case label's colon ("1: begin var S := '';") is not the declaration's
     }
     return;
@@ -1152,7 +1162,8 @@ TTokenContext::TState TTokenContext::SaveState() const {
           AfterOperand,      InAsm,            InProperty,         InExports,
           IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
           RecordNestingLevel, RecordCaseCount, GenericLevel,       ColonBeforeTypeList,
-          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration};
+          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration,
+          InlineDeclarationLevel};
 }
 
 void TTokenContext::RestoreState(const TState& s) {
@@ -1189,6 +1200,7 @@ void TTokenContext::RestoreState(const TState& s) {
   OuterClasses = s.OuterClasses;
   InlineDeclaration = s.InlineDeclaration;
   InlineForDeclaration = s.InlineForDeclaration;
+  InlineDeclarationLevel = s.InlineDeclarationLevel;
 }
 
 void TTokenContext::CountLines(const TToken& token) {
