@@ -665,10 +665,20 @@ void TTokenContext::PopOuterClass() {
     case ttLiteralString:
     case ttCloseBracket:
     case ttCloseSquareBracket:
+    case ttBuiltInConstant:  // "True - 1"
+    case ttBuiltInType:
       AfterOperand = true;
       break;
-    case ttReservedWord:
+    case ttReservedWordDirective:
+      // In statements a directive word is a name: "Index - 1". In a declaration it starts
+      // a clause that may take a signed value: "default -1".
+      AfterOperand = ProcedureSection == psProcedureBody;
+      break;
     case ttOperator:
+      // A dereference ("P^ + 1") leaves an operand.
+      if (!(token.Word == wHat && AfterOperand)) AfterOperand = false;
+      break;
+    case ttReservedWord:
     case ttSemiColon:
     case ttOpenBracket:
     case ttOpenSquareBracket:

@@ -57,6 +57,22 @@ TEST(SpaceProcesses, CaretInCode) {
   RunCases({
       {"a dereference in code loses the blank before it", InBody("p ^.x:=1;"),
        InBody("p^.x := 1;")},
+      {"an operator after a dereference is infix", InBody("x:=p^+1;\n  y:=p^^-q^;"),
+       InBody("x := p^ + 1;\n  y := p^^ - q^;")},
+      {"a control character keeps the blank before it", InBody("c:= ^M;"), InBody("c := ^M;")},
+      {"the pointer type of an inline declaration", InBody("var p: ^Integer:=@x;"),
+       InBody("var p: ^Integer := @x;")},
+  });
+}
+
+TEST(SpaceProcesses, OperatorsAfterWordsTheTableKnows) {
+  RunCases({
+      {"after directive words, constants and types used as operands",
+       InBody("x:=Index-1;\n  y:=Name+Read * -Message;\n  z:=True-1;"),
+       InBody("x := Index - 1;\n  y := Name + Read * -Message;\n  z := True - 1;")},
+      {"a signed default of a property",
+       "type\n  T = class\n    property X: Integer read FX default -1;\n  end;\n",
+       "type\n  T = class\n    property X: Integer read FX default -1;\n  end;\n"},
   });
 }
 
