@@ -25,6 +25,9 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Operators that start or go on with an operand, never follow a type.
+constexpr TWordSet ArithmeticWords{wMinus, wPlus, wTimes, wFloatDiv, wAtSign, wNot};
+
 // Words that end a statement without a semicolon before them.
 constexpr TWordSet StatementEndWords{wElse, wEnd, wExcept, wFinally, wUntil};
 
@@ -893,6 +896,9 @@ bool TTokenContext::OpensGeneric(const TToken& token) {
         case ttBuiltInConstant:
         case ttBuiltInType:
           return false;
+        case ttOperator:
+          // An operand starts or goes on: "Check(A < B, C > -1)" compares.
+          return !ArithmeticWords.Contains(next->Word);
         default:
           return true;
       }

@@ -1237,6 +1237,31 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"comparisons that read like a type list",
+     "unit U;\n"
+     "interface\n"
+     "implementation\n"
+     "procedure P;\n"
+     "begin\n"
+     "  Check(A < B, C > -1);\n"
+     "  Check(X < Y, Z > not W);\n"
+     "  L := TList<Integer>.Create;\n"
+     "end;\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "implementation\n"
+     "\n"
+     "procedure P;\n"
+     "begin\n"
+     "  Check(A < B, C > -1);\n"
+     "  Check(X < Y, Z > not W);\n"
+     "  L := TList<integer>.Create;\n"
+     "end;\n"
+     "\n"
+     "end.\n"},
     {"reserved words that name members",
      "unit U;\n"
      "interface\n"
