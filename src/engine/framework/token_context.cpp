@@ -31,22 +31,11 @@ constexpr TWordSet ArithmeticWords{wMinus, wPlus, wTimes, wFloatDiv, wAtSign, wN
 // Words that end a statement without a semicolon before them.
 constexpr TWordSet StatementEndWords{wElse, wEnd, wExcept, wFinally, wUntil};
 
-// Directives of today's Delphi that the word table types as plain words: "static; inline;",
-// "varargs; cdecl;", "external 'x.dll' delayed;".
-constexpr std::string_view WordDirectives[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
-
 // Words that start a section of a class body as a visibility word does.
 constexpr TWordSet ClassSectionWords{wConst, wThreadvar, wType, wVar};
 
 bool IsWordText(const TToken& t, std::string_view text) {
   return t.TokenType == ttWord && t.SourceCode.size() == text.size() && SameText(t.SourceCode, text);
-}
-
-bool IsWordDirective(const TToken& t) {
-  if (t.TokenType != ttWord) return false;
-  for (std::string_view d : WordDirectives)
-    if (IsWordText(t, d)) return true;
-  return false;
 }
 
 // "sealed", "abstract" and "helper" go on with the heading of a class.
@@ -326,7 +315,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         (type == ttLiteralString && (PrevSolidWord == wExternal || PrevSolidWord == wName ||
                                      PrevSolidWord == wDeprecated)) ||
         (type == ttWord && PrevSolidWord == wExternal) ||
-        (IsWordDirective(token) && (PrevSolidType == ttSemiColon || PrevSolidType == ttLiteralString) &&
+        (token.IsWordDirective() && (PrevSolidType == ttSemiColon || PrevSolidType == ttLiteralString) &&
          SemicolonNext());
     if (!continues) {
       if (NoBodyToProc()) {

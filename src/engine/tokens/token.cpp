@@ -1,5 +1,9 @@
 #include "engine/tokens/token.h"
 
+#include <string_view>
+
+#include "base/text.h"
+
 namespace plexor {
 
 namespace {
@@ -110,6 +114,13 @@ bool TToken::IsVariableDirective() const {
 }
 bool TToken::IsExportsDirective() const {
   return InExports && RoundBracketLevel == 0 && ExportDirectives.Contains(Word);
+}
+bool TToken::IsWordDirective() const {
+  static constexpr std::string_view words[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
+  if (TokenType != ttWord) return false;
+  for (std::string_view w : words)
+    if (SourceCode.size() == w.size() && SameText(SourceCode, w)) return true;
+  return false;
 }
 bool TToken::IsDirective() const {
   return TokenType == ttReservedWordDirective &&
