@@ -930,10 +930,8 @@ void TTokenContext::CheckGeneric(TToken& token) {
   CheckNoFormat(token);
   // A constraint follows its colon as a type does: "<T: class, constructor>" holds no heading.
   if (token.TokenType == ttColon) RHSColon = true;
-  if (token.TokenType == ttSemiColon) {
-    RHSColon = false;
-    token.Marks.Include(cmTypeListSemicolon);
-  }
+  if (token.TokenType == ttSemiColon) RHSColon = false;
+  if (GenericLevel > 0 && !(IsAngle(token, wLessThan) && GenericLevel == 1)) token.Marks.Include(cmInTypeList);
   if (token.Marks.Contains(cmGenericBracket)) {
     // The closed type list is an operand, as a closing bracket is.
     AfterOperand = GenericLevel == 0 && token.Word != wLessThan;

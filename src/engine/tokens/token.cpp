@@ -139,7 +139,7 @@ bool TToken::IsRunOnLIne() const {
   if (RHSAssign) return true;
   if (RHSEquals) return true;
   if (RHSExpressionWord != wUnknown) return true;
-  if (InBrackets()) return true;
+  if (InBrackets() || Marks.Contains(cmInTypeList)) return true;
   static constexpr TTokenTypeSet runOnTypes{ttOperator,          ttColon,          ttOpenBracket,
                                             ttCloseBracket,      ttOpenSquareBracket,
                                             ttCloseSquareBracket, ttAssign,        ttPunctuation};

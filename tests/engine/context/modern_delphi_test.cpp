@@ -1262,6 +1262,28 @@ const std::vector<ModernCase> ModernCases = {
      "end;\n"
      "\n"
      "end.\n"},
+    {"a type list broken over lines goes on as a continuation",
+     "unit U;\n"
+     "interface\n"
+     "implementation\n"
+     "procedure P;\n"
+     "begin\n"
+     "  SomeObject.SomeMethodWithALongName<TPair<string, Integer>>(FirstArgument, SecondArgument, Third);\n"
+     "end;\n"
+     "end.\n",
+     "unit U;\n"
+     "\n"
+     "interface\n"
+     "\n"
+     "implementation\n"
+     "\n"
+     "procedure P;\n"
+     "begin\n"
+     "  SomeObject.SomeMethodWithALongName<TPair<string,\n"
+     "    integer>>(FirstArgument, SecondArgument, Third);\n"
+     "end;\n"
+     "\n"
+     "end.\n"},
     {"reserved words that name members",
      "unit U;\n"
      "interface\n"
