@@ -25,6 +25,12 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Operators that start or go on with an operand, never follow a type.
+constexpr TWordSet ArithmeticWords{wMinus, wPlus, wTimes, wFloatDiv, wAtSign, wNot};
+
+// Words that end a statement without a semicolon before them.
+constexpr TWordSet StatementEndWords{wElse, wEnd, wExcept, wFinally, wUntil};
+
 // Words that start a section of a class body as a visibility word does.
 constexpr TWordSet ClassSectionWords{wConst, wThreadvar, wType, wVar};
 
@@ -300,9 +306,17 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     ProcedureSection = psProcedureMap;
 
   if (ProcedureSection == psProcedureDirectives) {
+    // "inline" is a reserved word as well; a library and a routine's name follow "external"
+    // and "name": "external user32 name 'A'".
     const bool continues =
         DirectiveContinuationTypes.Contains(type) ||
-        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word));
+        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word)) ||
+        (word == wInline && PrevSolidType == ttSemiColon) ||
+        (type == ttLiteralString && (PrevSolidWord == wExternal || PrevSolidWord == wName ||
+                                     PrevSolidWord == wDeprecated)) ||
+        (type == ttWord && PrevSolidWord == wExternal) ||
+        (token.IsWordDirective() && (PrevSolidType == ttSemiColon || PrevSolidType == ttLiteralString) &&
+         SemicolonNext());
     if (!continues) {
       if (NoBodyToProc()) {
         ProcedureSection = psNotInProcedure;
@@ -318,7 +332,9 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 
   if (ProcedureWords.Contains(word)) {
     // A procedural type ("= procedure of object", "F: function: Boolean") is no heading.
-    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType)) && !RHSColon) ProcedureSection = psProcedureDefinition;
+    // A record's first method still stands under the "=" of "TFoo = record".
+    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType) && !RecordHeadingEquals) && !RHSColon)
+      ProcedureSection = psProcedureDefinition;
   }
 
   if (ProcedureSection == psProcedureDefinition && type == ttSemiColon && RoundBracketLevel == 0)
@@ -641,10 +657,20 @@ void TTokenContext::PopOuterClass() {
     case ttLiteralString:
     case ttCloseBracket:
     case ttCloseSquareBracket:
+    case ttBuiltInConstant:  // "True - 1"
+    case ttBuiltInType:
       AfterOperand = true;
       break;
-    case ttReservedWord:
+    case ttReservedWordDirective:
+      // In statements a directive word is a name: "Index - 1". In a declaration it starts
+      // a clause that may take a signed value: "default -1".
+      AfterOperand = ProcedureSection == psProcedureBody;
+      break;
     case ttOperator:
+      // A dereference ("P^ + 1") leaves an operand.
+      if (!(token.Word == wHat && AfterOperand)) AfterOperand = false;
+      break;
+    case ttReservedWord:
     case ttSemiColon:
     case ttOpenBracket:
     case ttOpenSquareBracket:
@@ -859,6 +885,9 @@ bool TTokenContext::OpensGeneric(const TToken& token) {
         case ttBuiltInConstant:
         case ttBuiltInType:
           return false;
+        case ttOperator:
+          // An operand starts or goes on: "Check(A < B, C > -1)" compares.
+          return !ArithmeticWords.Contains(next->Word);
         default:
           return true;
       }
@@ -902,6 +931,7 @@ void TTokenContext::CheckGeneric(TToken& token) {
   // A constraint follows its colon as a type does: "<T: class, constructor>" holds no heading.
   if (token.TokenType == ttColon) RHSColon = true;
   if (token.TokenType == ttSemiColon) RHSColon = false;
+  if (GenericLevel > 0 && !(IsAngle(token, wLessThan) && GenericLevel == 1)) token.Marks.Include(cmInTypeList);
   if (token.Marks.Contains(cmGenericBracket)) {
     // The closed type list is an operand, as a closing bracket is.
     AfterOperand = GenericLevel == 0 && token.Word != wLessThan;
@@ -1009,6 +1039,12 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
         InlineDeclaration = InlineForDeclaration = false;
         DeclarationSection = dsNotInDeclaration;
         RHSColon = false;  // "for var I: Integer := 0": the type ends here
+      } else if (token.TokenType == ttReservedWord && StatementEndWords.Contains(token.Word) &&
+                 BlockNestingLevel == InlineDeclarationLevel) {
+        // The last statement of a list needs no semicolon: "try var X := F finally".
+        InlineDeclaration = false;
+        DeclarationSection = dsNotInDeclaration;
+        RHSColon = RHSAssign = false;
       }
       return;
     }
@@ -1016,6 +1052,8 @@ void TTokenContext::CheckInlineDeclaration(const TToken& token, bool before) {
         (token.Word == wVar || token.Word == wConst) && RoundBracketLevel == 0 && SquareBracketLevel == 0) {
       InlineDeclaration = true;
       InlineForDeclaration = RHSExpressionWord == wFor;
+      InlineDeclarationLevel = BlockNestingLevel;
+      RHSColon = false;  // a case label's colon ("1: begin var S := '';") is not the declaration's
     }
     return;
   }
@@ -1127,7 +1165,8 @@ TTokenContext::TState TTokenContext::SaveState() const {
           AfterOperand,      InAsm,            InProperty,         InExports,
           IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
           RecordNestingLevel, RecordCaseCount, GenericLevel,       ColonBeforeTypeList,
-          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration};
+          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration,
+          InlineDeclarationLevel};
 }
 
 void TTokenContext::RestoreState(const TState& s) {
@@ -1164,6 +1203,7 @@ void TTokenContext::RestoreState(const TState& s) {
   OuterClasses = s.OuterClasses;
   InlineDeclaration = s.InlineDeclaration;
   InlineForDeclaration = s.InlineForDeclaration;
+  InlineDeclarationLevel = s.InlineDeclarationLevel;
 }
 
 void TTokenContext::CountLines(const TToken& token) {

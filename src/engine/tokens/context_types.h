@@ -49,8 +49,9 @@ enum TContextMark : unsigned char {
   cmHeaderGoesOn,     // a type heading goes on after this word: "class sealed", "record helper for"
   cmHeaderEnds,       // the last word of a helper's heading: "record helper for string"
   cmRoutineWord,      // starts a heading as a procedure word does: "class operator", "operator +"
+  cmInTypeList,       // inside a type list: "string, Integer" of "TPair<string, Integer>"
 };
-using TContextMarks = TEnumSet<TContextMark, cmRoutineWord + 1>;
+using TContextMarks = TEnumSet<TContextMark, cmInTypeList + 1>;
 
 inline constexpr TFileSectionSet ProgramDefSections{fsImplementation, fsProgram, fsLibrary};
 inline constexpr TFileSectionSet CodeSections{fsInitialization, fsFinalization};

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/tokeniser.h"
@@ -41,28 +42,35 @@ struct TProbe {
   }
 };
 
+// A lexeme's text and type: a word reads as a name after a dot ("R.End"), so joining two
+// texts may change a type and leave the texts as they were.
+using TLexeme = std::pair<std::string, TTokenType>;
+using TLexemes = std::vector<TLexeme>;
+
+TLexemes ReadTyped(std::string_view text);
+
 // The lexemes of each of two token texts. The same texts come by again and again, so each
 // thread keeps them for short texts; both answers stay valid until the next call.
 struct TLexemePair {
-  const std::vector<std::string>& left;
-  const std::vector<std::string>& right;
+  const TLexemes& left;
+  const TLexemes& right;
 };
 TLexemePair LexemesOf(std::string_view left, std::string_view right) {
   constexpr std::size_t kLongest = 64;
   constexpr std::size_t kMostKept = 1 << 12;
-  thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
-  thread_local std::vector<std::string> longLeft, longRight;
+  thread_local std::unordered_map<std::string, TLexemes> kept;
+  thread_local TLexemes longLeft, longRight;
   thread_local std::string key;
   // Cleared before either lookup, never between them; adding to the map keeps the
   // references it gave out.
   if (kept.size() >= kMostKept) kept.clear();
-  auto one = [](std::string_view text, std::vector<std::string>& aside) -> const std::vector<std::string>& {
-    if (text.size() > kLongest) return aside = ReadLexemes(text);
+  auto one = [](std::string_view text, TLexemes& aside) -> const TLexemes& {
+    if (text.size() > kLongest) return aside = ReadTyped(text);
     key.assign(text);
     if (auto it = kept.find(key); it != kept.end()) return it->second;
-    return kept.emplace(key, ReadLexemes(text)).first->second;
+    return kept.emplace(key, ReadTyped(text)).first->second;
   };
-  const std::vector<std::string>& first = one(left, longLeft);
+  const TLexemes& first = one(left, longLeft);
   return {first, one(right, longRight)};
 }
 
@@ -71,23 +79,49 @@ TProbe& Probe() {
   return probe;
 }
 
-// True when the text reads back as the lexemes of `left`, then `gap` (none when empty),
-// then those of `right`. Read and compared one token at a time: most texts differ early.
-bool ReadsAs(std::string text, const std::vector<std::string>& left, std::string_view gap,
-             const std::vector<std::string>& right) {
+// Starts reading a text afresh: no token before it.
+TProbe& ProbeFor(std::string text) {
   TProbe& probe = Probe();
   probe.reader.SetText(std::move(text));
-  probe.tokeniser.TokenCount = 0;
+  probe.tokeniser.TokenCount = 0;  // counted per text: a count over a whole run could overflow
+  probe.tokeniser.OnFileStart();
+  return probe;
+}
+
+TLexemes ReadTyped(std::string_view text) {
+  TProbe& probe = ProbeFor(std::string(text));
+  TLexemes out;
+  for (;;) {
+    TokenPtr token = probe.tokeniser.GetNextToken();
+    if (token->TokenType == ttEOF) break;
+    out.emplace_back(std::move(token->SourceCode), token->TokenType);
+  }
+  return out;
+}
+
+// True when the text reads back as the lexemes of `left`, then `gap` (none when empty),
+// then those of `right`, texts and types. Read and compared one token at a time: most
+// texts differ early.
+bool ReadsAs(std::string text, const TLexeme* left, std::size_t leftCount, std::string_view gap,
+             const TLexeme* right, std::size_t rightCount) {
+  TProbe& probe = ProbeFor(std::move(text));
   const std::size_t gaps = gap.empty() ? 0 : 1;
-  const std::size_t total = left.size() + gaps + right.size();
+  const std::size_t total = leftCount + gaps + rightCount;
   for (std::size_t i = 0;; ++i) {
     const TokenPtr token = probe.tokeniser.GetNextToken();
     if (token->TokenType == ttEOF) return i == total;
     if (i == total) return false;
-    const std::string_view expected =
-        i < left.size() ? std::string_view(left[i]) : i < left.size() + gaps ? gap : right[i - left.size() - gaps];
-    if (token->SourceCode != expected) return false;
+    if (i >= leftCount && i < leftCount + gaps) {
+      if (token->SourceCode != gap) return false;
+      continue;
+    }
+    const TLexeme& expected = i < leftCount ? left[i] : right[i - leftCount - gaps];
+    if (token->SourceCode != expected.first || token->TokenType != expected.second) return false;
   }
+}
+
+bool ReadsAs(std::string text, const TLexemes& left, std::string_view gap, const TLexemes& right) {
+  return ReadsAs(std::move(text), left.data(), left.size(), gap, right.data(), right.size());
 }
 
 // The same few pairs come by millions of times a run: each thread keeps its answers for
@@ -122,25 +156,25 @@ bool StayTogether(std::string_view left, std::string_view right) {
   // may be followed by anything, but the text alone cannot tell the two apart.
   if (left == "^" && IsControlLetter(right.front())) return true;
   const TLexemePair lexemes = LexemesOf(left, right);
-  // Touching texts that read back as other tokens are better apart.
-  if (!ReadsAs(std::string(left) + std::string(right), lexemes.left, {}, lexemes.right)) return false;
+  const std::size_t leftCount = lexemes.left.size();
+  // Touching texts that read back as other texts are better apart. Their types may differ
+  // from those read alone: "R.End" touching is a member, and a gap would make it a word again.
+  const TLexemes touching = ReadTyped(std::string(left) + std::string(right));
+  if (touching.size() != leftCount + lexemes.right.size()) return false;
+  for (std::size_t i = 0; i < touching.size(); ++i)
+    if (touching[i].first != (i < leftCount ? lexemes.left[i] : lexemes.right[i - leftCount]).first) return false;
   for (const char* gap : {" ", "\n"})
-    if (!ReadsAs(std::string(left) + gap + std::string(right), lexemes.left, gap, lexemes.right)) return true;
+    if (!ReadsAs(std::string(left) + gap + std::string(right), touching.data(), leftCount, gap,
+                 touching.data() + leftCount, touching.size() - leftCount))
+      return true;
   return false;
 }
 
 }  // namespace
 
 std::vector<std::string> ReadLexemes(std::string_view text) {
-  TProbe& probe = Probe();
-  probe.reader.SetText(std::string(text));
-  probe.tokeniser.TokenCount = 0;  // counted per text: a count over a whole run could overflow
   std::vector<std::string> out;
-  for (;;) {
-    TokenPtr token = probe.tokeniser.GetNextToken();
-    if (token->TokenType == ttEOF) break;
-    out.push_back(std::move(token->SourceCode));
-  }
+  for (auto& lexeme : ReadTyped(text)) out.push_back(std::move(lexeme.first));
   return out;
 }
 

@@ -1,5 +1,9 @@
 #include "engine/tokens/token.h"
 
+#include <string_view>
+
+#include "base/text.h"
+
 namespace plexor {
 
 namespace {
@@ -111,6 +115,13 @@ bool TToken::IsVariableDirective() const {
 bool TToken::IsExportsDirective() const {
   return InExports && RoundBracketLevel == 0 && ExportDirectives.Contains(Word);
 }
+bool TToken::IsWordDirective() const {
+  static constexpr std::string_view words[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
+  if (TokenType != ttWord) return false;
+  for (std::string_view w : words)
+    if (SourceCode.size() == w.size() && SameText(SourceCode, w)) return true;
+  return false;
+}
 bool TToken::IsDirective() const {
   return TokenType == ttReservedWordDirective &&
          (IsProcedureDirective() || IsClassDirective() || IsPropertyDirective() ||
@@ -128,7 +139,7 @@ bool TToken::IsRunOnLIne() const {
   if (RHSAssign) return true;
   if (RHSEquals) return true;
   if (RHSExpressionWord != wUnknown) return true;
-  if (InBrackets()) return true;
+  if (InBrackets() || Marks.Contains(cmInTypeList)) return true;
   static constexpr TTokenTypeSet runOnTypes{ttOperator,          ttColon,          ttOpenBracket,
                                             ttCloseBracket,      ttOpenSquareBracket,
                                             ttCloseSquareBracket, ttAssign,        ttPunctuation};

@@ -75,6 +75,14 @@ class TToken {
   bool IsVariableDirective() const;
   bool IsExportsDirective() const;
   bool IsDirective() const;
+  // A directive of a heading that the word table types as a word ("static", "final",
+  // "varargs", "delayed", "experimental", "winapi"): the context reads it as one only after a
+  // semicolon of the heading, before another.
+  bool IsWordDirective() const;
+  // "inline" and the word directives where the context took them for directives.
+  bool IsHeadingWordDirective() const {
+    return ProcedureSection == psProcedureDirectives && (Word == wInline || IsWordDirective());
+  }
   bool InBrackets() const;
   bool RHSAnything() const;
   bool IsRunOnLIne() const;

@@ -65,8 +65,35 @@ TokenPtr TTokeniser::GetNextToken() {
         TryHatOrAt(t) || TryPunctuation(t)))
     TakeUnknown(t);
   LogToken(t);
+  FollowToken(t);
   ++TokenCount;
   return token;
+}
+
+void TTokeniser::FollowToken(const TToken& token) {
+  // "(." is the compiler's "[": the dot after it names no member.
+  memberDot_ = token.TokenType == ttDot && previousType_ != ttDot && previousType_ != ttOpenBracket;
+  previousType_ = token.TokenType;
+  if (token.TokenType == ttWhiteSpace || token.TokenType == ttReturn || token.TokenType == ttComment) return;
+  afterOperatorWord_ = afterClass_ && token.TokenType == ttWord && SameText(token.SourceCode, "operator");
+  afterClass_ = token.TokenType == ttReservedWord && token.Word == wClass;
+}
+
+void TTokeniser::TypeAsName(TToken& token) const {
+  // One dot: a range's two dots ("Low(A)..High(A)") name no member.
+  if (!memberDot_ && !afterOperatorWord_) return;
+  // Only words: "X.>" or "operator +" keep their symbols.
+  if (token.TokenType == ttReservedWord || (token.TokenType == ttOperator && IsWordStart(
+                                                static_cast<unsigned char>(token.SourceCode[0])))) {
+    token.TokenType = ttWord;
+    token.Word = wUnknown;
+  }
+}
+
+void TTokeniser::OnFileStart() {
+  memberDot_ = false;
+  previousType_ = ttUnknown;
+  afterOperatorWord_ = afterClass_ = false;
 }
 
 void TTokeniser::OnFileEnd() {
@@ -195,6 +222,7 @@ bool TTokeniser::TryWord(TToken& token) {
   if (!IsWordStart(static_cast<unsigned char>(Reader->Current()))) return false;
   token.SourceCode = Take(1 + RunLength(1, IsWordChar));
   TypeOfWord(token.SourceCode, token.TokenType, token.Word);
+  TypeAsName(token);
   return true;
 }
 

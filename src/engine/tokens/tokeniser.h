@@ -20,6 +20,7 @@ class TTokeniser : public TTokenSource {
   void SetLog(TLog* log) { Log = log; }
 
   TokenPtr GetNextToken() override;
+  void OnFileStart() override;
   void OnFileEnd() override;
   const char* ClassName() const override { return "TTokeniser"; }
 
@@ -51,6 +52,15 @@ class TTokeniser : public TTokenSource {
   template <typename Pred>
   TCodeReader::TPos RunLength(TCodeReader::TPos from, Pred pred) const;
   void LogToken(const TToken& token);
+  // A reserved word that names a member ("TParallel.For", "R.End") or a Delphi operator
+  // ("class operator In") is a name there.
+  void TypeAsName(TToken& token) const;
+  void FollowToken(const TToken& token);
+
+  bool memberDot_ = false;          // the token before is a dot that may name a member
+  TTokenType previousType_ = ttUnknown;
+  bool afterOperatorWord_ = false;  // the solid tokens before were "class operator"
+  bool afterClass_ = false;         // the solid token before was "class"
 };
 
 }  // namespace plexor

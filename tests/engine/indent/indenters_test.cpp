@@ -60,6 +60,13 @@ const IndentCase kIndentCases[] = {
     {"comments in procedures", Defaults,
      "implementation\nprocedure P;\nbegin\n// one line\n{ one\n  two }\nx;\nend;\n",
      "implementation\nprocedure P;\nbegin\n  // one line\n{ one\n  two }\n  x;\nend;\n"},
+    {"comments after a heading's directives go with what follows", Defaults,
+     "unit U;\ninterface\nfunction A: Integer; inline;\n    // B\nfunction B: Integer;\n"
+     "procedure C;\n  stdcall;\nimplementation\nprocedure P; stdcall;\n  { the body }\nbegin\nend;\n"
+     "procedure Q;\n{$IFDEF X}\nbegin\nend;\n{$ELSE}\nbegin\nend;\n{$ENDIF}\n",
+     "unit U;\ninterface\nfunction A: Integer; inline;\n// B\nfunction B: Integer;\n"
+     "procedure C;\n  stdcall;\nimplementation\nprocedure P; stdcall;\n{ the body }\nbegin\nend;\n"
+     "procedure Q;\n{$IFDEF X}\nbegin\nend;\n{$ELSE}\nbegin\nend;\n{$ENDIF}\n"},
     {"comments kept where they are",
      [](TSettings& s) { s.Indent().KeepCommentsWithCodeInProcs = false; },
      "implementation\nprocedure P;\nbegin\n// one line\nx;\nend;\n",

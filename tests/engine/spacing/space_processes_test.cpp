@@ -46,6 +46,12 @@ TEST(SpaceProcesses, Declarations) {
        "procedure Foo(a: Integer; var b: string);\n"},
       {"a directive gets a blank before it", "procedure Foo;stdcall;\n",
        "procedure Foo; stdcall;\n"},
+      {"inline and the directives typed as words get a blank before and after",
+       "type\n  T = class\n    class function M: T;static;inline;\n    procedure Y;virtual;final;\n  end;\n",
+       "type\n  T = class\n    class function M: T; static; inline;\n    procedure Y; virtual; final;\n  end;\n"},
+      {"an attribute and the member or parameter after it",
+       "type\n  T = class\n    [Weak]F: T;\n    procedure Z([Ref]const A: T);\n  end;\n",
+       "type\n  T = class\n    [Weak] F: T;\n    procedure Z([Ref] const A: T);\n  end;\n"},
       {"a caret in a type keeps the blank before it", "type\n  P=^T;\n",
        "type\n  P = ^T;\n"},
       {"a procedural type's parameter list", "type\n  F=procedure (a:Integer;b:Integer);\n",
@@ -57,6 +63,22 @@ TEST(SpaceProcesses, CaretInCode) {
   RunCases({
       {"a dereference in code loses the blank before it", InBody("p ^.x:=1;"),
        InBody("p^.x := 1;")},
+      {"an operator after a dereference is infix", InBody("x:=p^+1;\n  y:=p^^-q^;"),
+       InBody("x := p^ + 1;\n  y := p^^ - q^;")},
+      {"a control character keeps the blank before it", InBody("c:= ^M;"), InBody("c := ^M;")},
+      {"the pointer type of an inline declaration", InBody("var p: ^Integer:=@x;"),
+       InBody("var p: ^Integer := @x;")},
+  });
+}
+
+TEST(SpaceProcesses, OperatorsAfterWordsTheTableKnows) {
+  RunCases({
+      {"after directive words, constants and types used as operands",
+       InBody("x:=Index-1;\n  y:=Name+Read * -Message;\n  z:=True-1;"),
+       InBody("x := Index - 1;\n  y := Name + Read * -Message;\n  z := True - 1;")},
+      {"a signed default of a property",
+       "type\n  T = class\n    property X: Integer read FX default -1;\n  end;\n",
+       "type\n  T = class\n    property X: Integer read FX default -1;\n  end;\n"},
   });
 }
 

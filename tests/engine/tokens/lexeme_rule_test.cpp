@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tokens/lexeme_rule.h"
+#include "engine/tokens/string_reader.h"
+#include "engine/tokens/tokeniser.h"
 
 namespace plexor {
 namespace {
@@ -63,6 +66,12 @@ const PairCase kPairs[] = {
     {"1.", ")", true, true},
     {"*", ")", true, true},
     {"@", "@", true, true},
+    // A reserved word right after a dot names a member: apart it is the reserved word again.
+    {".", "End", true, true},
+    {".", "uses", true, true},
+    {".", "and", true, true},
+    {".", "Name", false, false},  // a directive word reads as a name either way
+    {"..", "High", false, false},
     // A control character.
     {"^", "M", false, true},
     {"^", "[", false, true},
@@ -112,16 +121,29 @@ TEST(LexemeRule, AnswersEachPair) {
   }
 }
 
-// Where the tokeniser itself tells the joined text from the two apart, the rule says so;
-// the compiler's symbols (".." "(." ".)" "*)" "@@") are the only answers it adds.
+// The texts and types the tokeniser reads from a text.
+std::vector<std::pair<std::string, TTokenType>> ReadTyped(const std::string& text) {
+  TStringReader reader(text);
+  TTokeniser tokeniser;
+  tokeniser.Quiet = true;
+  tokeniser.SetReader(&reader);
+  std::vector<std::pair<std::string, TTokenType>> out;
+  for (TokenPtr t = tokeniser.GetNextToken(); t->TokenType != ttEOF; t = tokeniser.GetNextToken())
+    out.emplace_back(t->SourceCode, t->TokenType);
+  return out;
+}
+
+// Where the tokeniser itself tells the joined text from the two apart (by the texts or by
+// their types), the rule says so; the compiler's symbols (".." "(." ".)" "*)" "@@") are the
+// only answers it adds.
 TEST(LexemeRule, AgreesWithTheTokeniser) {
   const std::vector<std::string> compilerPairs = {"..", "(.", ".)", "*)", "@@"};
   for (const auto& c : kPairs) {
     SCOPED_TRACE(Show(c));
     const std::string left = c.left, right = c.right;
-    std::vector<std::string> apart = ReadLexemes(left);
-    for (auto& t : ReadLexemes(right)) apart.push_back(t);
-    const bool differs = ReadLexemes(left + right) != apart;
+    auto apart = ReadTyped(left);
+    for (auto& t : ReadTyped(right)) apart.push_back(t);
+    const bool differs = ReadTyped(left + right) != apart;
     const std::string edge = std::string(1, left.back()) + right.front();
     bool compilerPair = false;
     for (const auto& p : compilerPairs) compilerPair = compilerPair || p == edge;

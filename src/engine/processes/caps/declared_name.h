@@ -9,6 +9,8 @@ namespace plexor {
 // of a variant part), a method and its parameters. Recasing such a word changes the
 // object code.
 inline bool IsDeclaredNameByContext(const TToken& t) {
+  // An attribute's arguments are values: "[Stored(True)]".
+  if (t.Marks.Contains(cmAttribute)) return false;
   // Inside the brackets of a declared type (a procedural type's parameters, also of a
   // variable or field, "F: function(Data: Pointer)"; an enumeration), not in a typed
   // constant's value. The "=" of "TFoo = record" still stands on a record's first field.

@@ -28,6 +28,13 @@ bool TIndentProcedures::NeedsIndent(const TToken& token) {
 }
 
 int TIndentProcedures::GetDesiredIndent(const TToken& token) {
+  // A comment after a heading's last directive goes with what follows: the next heading,
+  // the routine's declarations or its body ("function A: Integer; inline;", "// B", ...),
+  // or what stands outside any routine.
+  if (token.TokenType == ttComment && token.ProcedureSection == psProcedureDirectives) {
+    const TToken* next = NextSolidTokenAfter(&token);
+    if (next->ProcedureSection != psProcedureDirectives) return IsInProc(*next) ? GetDesiredIndent(*next) : 0;
+  }
   int level = 0;
   switch (token.ProcedureSection) {
     case psProcedureDefinition:

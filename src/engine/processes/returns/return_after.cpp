@@ -29,6 +29,8 @@ void TReturnAfter::ProcessToken(TokenPtr& token) {
 }
 
 bool TReturnAfter::SemicolonHasReturn(const TToken& t) {
+  // Between the constraints of a type list: "<T: IInterface; K: class>".
+  if (t.Marks.Contains(cmInTypeList)) return false;
   // Semicolons inside a procedure heading and between its directives.
   if (t.ProcedureSection == psProcedureDefinition || t.ProcedureSection == psProcedureDirectives)
     return false;

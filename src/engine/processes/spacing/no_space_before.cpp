@@ -27,7 +27,10 @@ bool TNoSpaceBefore::HasNoSpaceBefore(const TToken& token) {
       return true;
     default:
       if (token.Marks.Contains(cmGenericBracket)) return true;
-      return token.Word == wHat && token.ProcedureSection == psProcedureBody;
+      // A dereference follows its operand; not a control character ("C := ^M") nor the
+      // pointer type of an inline declaration ("var P: ^Integer").
+      return token.Word == wHat && token.ProcedureSection == psProcedureBody && token.AfterOperand &&
+             !(token.DeclarationSection != dsNotInDeclaration && token.RHSColon && !token.RHSAssign);
   }
 }
 

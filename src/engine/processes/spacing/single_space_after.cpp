@@ -47,7 +47,11 @@ bool TSingleSpaceAfter::NeedsSingleSpace(const TToken& token) {
   if (token.Marks.Contains(cmAnonymousMethod) && TokenNext(ttOpenBracket)) return false;
   if (kSpaceAfterWords.Contains(token.Word)) return true;
   if ((token.Word == wPlus || token.Word == wMinus) && token.AfterOperand) return true;
-  if (token.IsDirective()) return true;
+  if (token.IsDirective() || token.IsHeadingWordDirective()) return true;
+  // "[Weak] FOwner: TObject", "([Ref] const A: TRec)".
+  if (token.TokenType == ttCloseSquareBracket && token.Marks.Contains(cmAttribute) &&
+      token.SquareBracketLevel == 0 && TextualTokens.Contains(FirstSolidToken()->TokenType))
+    return true;
   if (kParamModifiers.Contains(token.Word)) {
     if (token.ProcedureSection == psProcedureDefinition && token.RoundBracketLevel > 0)
       return true;

@@ -28,7 +28,7 @@ bool TSingleSpaceBefore::NeedsSpaceBefore(const TToken& token) {
   // The angle brackets of a type list are brackets, not comparisons.
   if (token.Marks.Contains(cmGenericBracket)) return false;
   if (token.TokenType == ttOperator || token.TokenType == ttAssign) return true;
-  if (token.IsDirective()) return true;
+  if (token.IsDirective() || token.IsHeadingWordDirective()) return true;
   if (kSpaceBeforeWords.Contains(token.Word)) return true;
   if (token.IsHashLiteral()) return true;
   return token.Word == wDefault && token.InProperty;
