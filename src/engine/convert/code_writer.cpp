@@ -54,6 +54,7 @@ std::string TCodeWriter::FinishedText() const {
   std::size_t end = OutputText.size();
   while (end > 0 && static_cast<unsigned char>(OutputText[end - 1]) <= ' ') --end;
   std::string text = OutputText.substr(0, end);
+  if (!TextAfterEnd.empty()) return text + TextAfterEnd;
   Assert(TokenSource != nullptr, "TCodeWriter.BeforeWrite: no token source");
   Assert(TokenSource->Settings != nullptr, "TCodeWriter.BeforeWrite: no settings");
   // The unit's own line-break style, as the converter set it for this unit.
@@ -69,6 +70,7 @@ void TCodeWriter::BeforeWrite() {
 
 void TCodeWriter::Discard() {
   OutputText.clear();
+  TextAfterEnd.clear();
   Closed = true;
 }
 
