@@ -14,6 +14,10 @@ void TCodeWriter::WriteOut(const std::string& text) {
   if (nulSkipped_ && !text.empty() && !OutputText.empty() &&
       static_cast<unsigned char>(OutputText.back()) > ' ' && static_cast<unsigned char>(text[0]) > ' ')
     OutputText += ' ';
+  // Nor may the NULs that stood first let a token that starts with the bytes of a byte-order
+  // mark open the text: read back, those bytes would be set aside as the mark ("\0<BOM>7x" is
+  // one word; "<BOM>7x" a number and a word).
+  if (nulSkipped_ && OutputText.empty() && text.compare(0, 3, "\xEF\xBB\xBF") == 0) OutputText += ' ';
   nulSkipped_ = false;
   OutputText += text;
   Closed = false;

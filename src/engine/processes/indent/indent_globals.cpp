@@ -14,7 +14,25 @@ void TIndentGlobals::OnProcessToken(TokenPtr& token) {
   if (NeedsIndent(*next) && MayIndent(*next)) IndentToken(*token, *next);
 }
 
+namespace {
+
+constexpr TWordSet UnitWords{wBegin,          wEnd,           wFinalization, wImplementation,
+                             wInitialization, wInterface,     wLibrary,      wProgram,
+                             wUnit};
+
+// The unit's own words ("unit", "implementation", the main block's "begin", the final "end."),
+// which no routine or declaration holds: they start their lines, however the source had them.
+bool IsUnitWord(const TToken& token) {
+  return token.TokenType == ttReservedWord && UnitWords.Contains(token.Word) &&
+         token.DeclarationSection == dsNotInDeclaration && token.ProcedureSection == psNotInProcedure &&
+         token.StructuredType == stNotInStructuredType && token.GetNestingLevel() == 0 &&
+         token.RoundBracketLevel == 0 && !token.RHSEquals && !token.InUsesClause;
+}
+
+}  // namespace
+
 bool TIndentGlobals::NeedsIndent(const TToken& token) {
+  if (token.GetFirstTokenOnLine() && IsUnitWord(token)) return true;
   return token.GetFirstTokenOnLine() && token.DeclarationSection != dsNotInDeclaration &&
          token.ProcedureSection == psNotInProcedure && token.StructuredType == stNotInStructuredType &&
          CommentRule(token, IndentSettings().KeepCommentsWithCodeInGlobals);
@@ -22,7 +40,9 @@ bool TIndentGlobals::NeedsIndent(const TToken& token) {
 
 int TIndentGlobals::GetDesiredIndent(const TToken& token) {
   int level;
-  if ((token.Word == wConst || token.Word == wOut || token.Word == wVar) && token.RoundBracketLevel > 0 &&
+  if (IsUnitWord(token))
+    level = 0;
+  else if ((token.Word == wConst || token.Word == wOut || token.Word == wVar) && token.RoundBracketLevel > 0 &&
       token.RHSEquals)
     level = 2;  // a parameter of a procedural type being declared
   else if (Declarations.Contains(token.Word) || SectionWords.Contains(token.Word))
