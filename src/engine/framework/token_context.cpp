@@ -25,6 +25,21 @@ constexpr TTokenTypeSet DirectiveContinuationTypes{ttReturn, ttWhiteSpace, ttCom
 
 constexpr TWordSet ObjectHeaderWords{wClass, wDispinterface, wInterface, wObject};
 
+// Directives of a heading that the word table holds as plain words (Free Pascal's and later
+// Delphi's): "class function Create: T; static; inline;".
+bool IsPlainWordDirective(const TToken& t) {
+  static constexpr std::string_view words[] = {
+      "static",       "final",      "experimental", "unimplemented", "varargs",  "nostackframe",
+      "interrupt",    "noreturn",   "iocheck",      "local",         "cppdecl",  "mwpascal",
+      "winapi",       "vectorcall", "compilerproc", "softfloat",     "hardfloat", "saveregisters",
+      "oldfpccall",   "weakexternal", "ms_abi_default", "ms_abi_cdecl", "sysv_abi_default",
+      "sysv_abi_cdecl"};
+  if (t.TokenType != ttWord) return false;
+  for (std::string_view w : words)
+    if (t.SourceCode.size() == w.size() && SameText(t.SourceCode, w)) return true;
+  return false;
+}
+
 // Words that start a section of a class body as a visibility word does.
 constexpr TWordSet ClassSectionWords{wConst, wThreadvar, wType, wVar};
 
@@ -302,7 +317,9 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   if (ProcedureSection == psProcedureDirectives) {
     const bool continues =
         DirectiveContinuationTypes.Contains(type) ||
-        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word));
+        (type == ttReservedWordDirective && ProcedureDirectives.Contains(word)) ||
+        (type == ttReservedWord && word == wInline) ||
+        (IsPlainWordDirective(token) && SemicolonNext());
     if (!continues) {
       if (NoBodyToProc()) {
         ProcedureSection = psNotInProcedure;

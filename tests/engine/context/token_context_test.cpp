@@ -133,6 +133,17 @@ const std::vector<ContextCase> FileSectionCases = {
 };
 
 const std::vector<ContextCase> ProcedureCases = {
+    {"static and inline go on with a heading's directives",
+     "unit U;\ninterface\ntype\n  T = class\n    class function F: T; static; inline;\n    Static: Boolean;\n  end;\n"
+     "implementation\nclass function T.F: T; static; inline;\nbegin\nend;\nend.\n",
+     {
+         {"static", 1, "ProcedureSection", "psProcedureDirectives"},
+         {"inline", 1, "ProcedureSection", "psProcedureDirectives"},
+         {"Static", 1, "ProcedureSection", "psNotInProcedure"},
+         {"static", 2, "ProcedureSection", "psProcedureDirectives"},
+         {"inline", 2, "ProcedureSection", "psProcedureDirectives"},
+         {"begin", 1, "ProcedureSection", "psProcedureBody"},
+     }},
     {"procedure with local declarations",
      "implementation\nprocedure P;\nvar\n  X: Integer;\nbegin\n  X := 1;\nend;\n",
      {
