@@ -730,9 +730,14 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (word == wExports) InExports = true;
 
   if (token.TokenType == ttSemiColon) {
-    if (!token.IsSeparatorSemicolon() && !token.IsParamSemicolon()) RHSEquals = false;
+    // Between the fields of a record constant, also an initialised variable's
+    // ("V: TRec = (A: 1; B: 2)"), the declaration's "=" and colon stay in force.
+    const bool betweenFields = RHSEquals && RoundBracketLevel > 0 &&
+                               (DeclarationSection == dsConst || DeclarationSection == dsVar) &&
+                               ProcedureSection != psProcedureDefinition;
+    if (!betweenFields && !token.IsParamSemicolon()) RHSEquals = false;
     RHSAssign = false;
-    RHSColon = false;
+    if (!betweenFields) RHSColon = false;
     RHSExpressionWord = wUnknown;
     // "property X: T read F; default;" keeps the property open for its default directive.
     if (InProperty && !TokenNext(wDefault)) InProperty = false;

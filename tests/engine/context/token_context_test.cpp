@@ -246,6 +246,21 @@ const std::vector<ContextCase> ProcedureCases = {
 };
 
 const std::vector<ContextCase> TypeCases = {
+    {"the fields of a record constant stay on the right of its = and colon",
+     "unit U;\ninterface\nvar\n  V: TRec = (A: 1; B: (C: 2; D: 3); E: 4);\nconst\n  K: TRec = (A: 1; B: 2);\n"
+     "procedure P(X: Integer = 1; Y: Integer);\nimplementation\nend.\n",
+     {
+         {"B", 1, "RHSEquals", "true"},
+         {"B", 1, "RHSColon", "true"},
+         {"D", 1, "RHSEquals", "true"},
+         {"E", 1, "RHSEquals", "true"},
+         {"E", 1, "RHSColon", "true"},
+         {"B", 2, "RHSEquals", "true"},
+         {"B", 2, "RHSColon", "true"},
+         {"const", 1, "RHSEquals", "false"},
+         {"Y", 1, "RHSEquals", "false"},
+         {"Y", 1, "RHSColon", "false"},
+     }},
     {"forward class, class with heritage and visibility sections, class without",
      "type\n  TFoo = class;\n  TBar = class(TObject)\n  private\n    F: Integer;\n  public\n"
      "    procedure A; virtual;\n  end;\n  TBaz = class\n    G: Integer;\n  end;\n",
