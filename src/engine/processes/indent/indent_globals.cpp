@@ -31,6 +31,24 @@ bool IsUnitWord(const TToken& token) {
 
 }  // namespace
 
+// "[Test]" before a routine's heading after a type section, which the heading ends.
+bool TIndentGlobals::AttributeOfRoutine(const TToken& token) {
+  if (token.TokenType != ttOpenSquareBracket || !token.Marks.Contains(cmAttribute) || token.RoundBracketLevel > 0)
+    return false;
+  // A look this far holds any attribute list; past it, the attribute stays where it is.
+  constexpr int MaxAttributeTokens = 64;
+  for (int i = 1; i < MaxAttributeTokens; ++i) {
+    const TToken* t = BufferTokens(i);
+    if (t->TokenType == ttEOF) return false;
+    if (t->TokenType != ttCloseSquareBracket || !t->Marks.Contains(cmAttribute)) continue;
+    const TToken* next = NextSolidTokenAfter(t);
+    if (next->TokenType == ttOpenSquareBracket && next->Marks.Contains(cmAttribute)) continue;  // "[A] [B]"
+    if (next->Word == wClass) next = NextSolidTokenAfter(next);
+    return ProcedureWords.Contains(next->Word) && next->StructuredType == stNotInStructuredType;
+  }
+  return false;
+}
+
 bool TIndentGlobals::NeedsIndent(const TToken& token) {
   if (token.GetFirstTokenOnLine() && IsUnitWord(token)) return true;
   return token.GetFirstTokenOnLine() && token.DeclarationSection != dsNotInDeclaration &&
@@ -40,7 +58,7 @@ bool TIndentGlobals::NeedsIndent(const TToken& token) {
 
 int TIndentGlobals::GetDesiredIndent(const TToken& token) {
   int level;
-  if (IsUnitWord(token))
+  if (IsUnitWord(token) || AttributeOfRoutine(token))
     level = 0;
   else if ((token.Word == wConst || token.Word == wOut || token.Word == wVar) && token.RoundBracketLevel > 0 &&
       token.RHSEquals)
