@@ -1129,6 +1129,16 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
     PendingEndIf = c.Dead ? c.AtIf : c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    // The text after a lone branch is compiled without it too, so the brackets the branch
+    // left open ("F(G(x);" in a branch no build takes) do not hold after it.
+    if (c.InFirstBranch && !c.Dead) {
+      PendingEndIf->RoundBracketLevel = c.AtIf.RoundBracketLevel;
+      PendingEndIf->SquareBracketLevel = c.AtIf.SquareBracketLevel;
+      // Nor does a heading the branch left without a body: "{$IFDEF G} procedure P; {$ENDIF}".
+      if (PendingEndIf->ProcedureNestingLevel > c.AtIf.ProcedureNestingLevel &&
+          PendingEndIf->ProcedureSection != psProcedureBody)
+        PendingEndIf = c.AtIf;
+    }
     // "procedure P; {$IFDEF A} begin ... end; {$ENDIF} {$IFDEF B} begin ... end; {$ENDIF}":
     // a branch that completed the body of a heading before it may be followed at once by
     // another body for the same heading.

@@ -133,6 +133,21 @@ const std::vector<ContextCase> FileSectionCases = {
 };
 
 const std::vector<ContextCase> ProcedureCases = {
+    // The text after a branch without "{$ELSE}" is compiled without the branch too.
+    {"a lone branch leaves no bracket open after it",
+     "program P;\nbegin\n{$IFDEF X}\n  F(G(x);\n{$ENDIF}\n  H;\nend.\n",
+     {
+         {"H", 1, "RoundBracketLevel", "0"},
+         {"end", 1, "BlockNestingLevel", "1"},
+     }},
+    {"a lone branch leaves no heading without a body open after it",
+     "unit U;\ninterface\nimplementation\n{$IFDEF G}\nprocedure Gen;\n{$ENDIF}\nconst\n  C = 1;\n"
+     "procedure Gen;\nbegin\nend;\nend.\n",
+     {
+         {"const", 1, "ProcedureSection", "psNotInProcedure"},
+         {"Gen", 2, "ProcedureNestingLevel", "1"},
+         {"end", 2, "ProcedureNestingLevel", "0"},
+     }},
     {"static and inline go on with a heading's directives",
      "unit U;\ninterface\ntype\n  T = class\n    class function F: T; static; inline;\n    Static: Boolean;\n  end;\n"
      "implementation\nclass function T.F: T; static; inline;\nbegin\nend;\nend.\n",
