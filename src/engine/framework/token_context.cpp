@@ -153,6 +153,7 @@ void TTokenContext::ResetState() {
   RecordNestingLevel = 0;
   RecordCaseCount = 0;
   GenericLevel = 0;
+  HeadingOuterLevel = 0;
   ColonBeforeTypeList = false;
   RecordHeadingEquals = false;
   AnonymousMethods.clear();
@@ -321,7 +322,14 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         (type == ttReservedWord && word == wInline) ||
         (IsPlainWordDirective(token) && SemicolonNext());
     if (!continues) {
-      if (NoBodyToProc()) {
+      if (NoBodyToProc() && HeadingOuterLevel > 0 && StructuredType == stNotInStructuredType &&
+          FileSection != fsInterface) {
+        // A forward or external heading among a routine's declarations: back in them.
+        ProcedureSection = psProcedureDeclarations;
+        ProcedureNestingLevel = HeadingOuterLevel;
+        ProcedureIsForward = false;
+        ProcedureIsExternal = false;
+      } else if (NoBodyToProc()) {
         ProcedureSection = psNotInProcedure;
         IsClassMethod = false;
         ProcedureIsForward = false;
@@ -335,7 +343,11 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
 
   if (ProcedureWords.Contains(word)) {
     // A procedural type ("= procedure of object", "F: function: Boolean") is no heading.
-    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType)) && !RHSColon) ProcedureSection = psProcedureDefinition;
+    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType)) && !RHSColon) {
+      // Not a procedural parameter: the level of the routine the heading stands in.
+      if (RoundBracketLevel == 0) HeadingOuterLevel = ProcedureNestingLevel;
+      ProcedureSection = psProcedureDefinition;
+    }
   }
 
   if (ProcedureSection == psProcedureDefinition && type == ttSemiColon && RoundBracketLevel == 0)
@@ -1128,6 +1140,16 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
     RestoreState(c.AtIf);
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
+    // A branch that leaves a heading without its body open (no body can follow in the other
+    // builds); "{$IFDEF A} procedure P(X: Integer); {$ELSE} procedure P(X: Longint); {$ENDIF}"
+    // leaves it open in every branch, and the body follows.
+    const auto leavesHeadingOpen = [&c](const TState& end) {
+      return end.ProcedureNestingLevel > c.AtIf.ProcedureNestingLevel && end.ProcedureSection != psProcedureBody;
+    };
+    if (!c.Dead && !c.InFirstBranch && leavesHeadingOpen(c.AfterFirstBranch)) {
+      TState last = SaveState();
+      if (!leavesHeadingOpen(last)) c.AfterFirstBranch = std::move(last);
+    }
     PendingEndIf = c.Dead ? c.AtIf : c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
     // The text after a lone branch is compiled without it too, so the brackets the branch
     // left open ("F(G(x);" in a branch no build takes) do not hold after it.
@@ -1159,7 +1181,8 @@ TTokenContext::TState TTokenContext::SaveState() const {
           AfterOperand,      InAsm,            InProperty,         InExports,
           IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
           RecordNestingLevel, RecordCaseCount, GenericLevel,       ColonBeforeTypeList,
-          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration};
+          RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration,
+          HeadingOuterLevel};
 }
 
 void TTokenContext::RestoreState(const TState& s) {
@@ -1196,6 +1219,7 @@ void TTokenContext::RestoreState(const TState& s) {
   OuterClasses = s.OuterClasses;
   InlineDeclaration = s.InlineDeclaration;
   InlineForDeclaration = s.InlineForDeclaration;
+  HeadingOuterLevel = s.HeadingOuterLevel;
 }
 
 void TTokenContext::CountLines(const TToken& token) {

@@ -104,6 +104,7 @@ class TTokenContext : public TBufferedTokenProcessor {
     std::vector<TAnonymousMethod> AnonymousMethods;
     std::vector<TOuterClass> OuterClasses;
     bool InlineDeclaration, InlineForDeclaration;
+    int HeadingOuterLevel;
   };
   struct TConditional {
     TState AtIf;
@@ -136,6 +137,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   std::optional<TConditional> AlternativeBody;
   bool InlineDeclaration = false;
   bool InlineForDeclaration = false;
+  int HeadingOuterLevel = 0;  // the procedure nesting level where the last heading began
   bool RecordHelperHeading = false;
   bool ColonBeforeTypeList = false;  // RHSColon where the open type list began
   bool RecordHeadingEquals = false;  // RHSEquals is still that of "TFoo = record"

@@ -133,6 +133,30 @@ const std::vector<ContextCase> FileSectionCases = {
 };
 
 const std::vector<ContextCase> ProcedureCases = {
+    {"the branch that closes its headings is followed where the first leaves one open",
+     "unit U;\ninterface\nimplementation\n{$IFDEF A}\nprocedure M;\nfunction L: Integer; forward;\n{$ELSE}\n"
+     "function L: Integer; forward;\n{$ENDIF}\nconst\n  C = 1;\nend.\n",
+     {
+         {"const", 1, "ProcedureSection", "psNotInProcedure"},
+         {"const", 1, "ProcedureNestingLevel", "0"},
+     }},
+    {"a heading in every branch is followed by its body",
+     "unit U;\ninterface\nimplementation\n{$IFDEF A}\nprocedure P(X: Integer);\n{$ELSE}\nprocedure P(X: Longint);\n"
+     "{$ENDIF}\nbegin\nend;\nend.\n",
+     {
+         {"begin", 1, "ProcedureSection", "psProcedureBody"},
+         {"end", 1, "ProcedureNestingLevel", "1"},
+         {".", 1, "ProcedureNestingLevel", "0"},
+     }},
+    {"a forward heading among a routine's declarations",
+     "unit U;\ninterface\nimplementation\nprocedure Outer;\n  procedure Inner; forward;\n  procedure Other;\n"
+     "  begin\n  end;\nbegin\nend;\nend.\n",
+     {
+         {"procedure", 3, "ProcedureNestingLevel", "1"},
+         {"begin", 2, "ProcedureSection", "psProcedureBody"},
+         {"begin", 2, "BlockNestingLevel", "0"},
+         {"end", 2, "ProcedureNestingLevel", "1"},
+     }},
     // The text after a branch without "{$ELSE}" is compiled without the branch too.
     {"a lone branch leaves no bracket open after it",
      "program P;\nbegin\n{$IFDEF X}\n  F(G(x);\n{$ENDIF}\n  H;\nend.\n",

@@ -52,6 +52,13 @@ TEST(LeftoverLayouts, AsAUserWouldLayThemOut) {
        "implementation\nend.\n",
        "unit U;\n\ninterface\n\ntype\n  TTranslateEvent = function(Dbf: TDbf; Src, Dest: PChar;\n"
        "    ToOem: boolean): integer of object;\n\nimplementation\n\nend.\n"},
+      // A nested forward heading leaves its routine's declarations going on
+      // (pastojs/pas2jsfiler.pp was left as it was).
+      {"a nested forward heading",
+       "unit U;\ninterface\nimplementation\nprocedure Outer;\nprocedure Inner; forward;\nprocedure Other;\n"
+       "begin\nInner;\nend;\nprocedure Inner;\nbegin\nend;\nbegin\nOther;\nend;\nend.\n",
+       "unit U;\n\ninterface\n\nimplementation\n\nprocedure Outer;\n  procedure Inner; forward;\n  procedure Other;\n"
+       "  begin\n    Inner;\n  end;\n  procedure Inner;\n  begin\n  end;\nbegin\n  Other;\nend;\n\nend.\n"},
   };
   ForEachCase(rows, [](const TLayoutRow& row) {
     TSettings settings("");
