@@ -6,6 +6,9 @@
 //
 // PLEXOR_BIN names another plexor executable; STARTUP_RUNS sets the runs (default 400);
 // STARTUP_ARGS adds options (split at spaces) before the file, e.g. to move the log.
+// PLEXOR_BEFORE_BIN names an earlier build: BM_Startup_BeforeAndAfter then starts both in
+// turn, run for run, so that the machine's drift falls on both alike, and reports both
+// medians and their ratio.
 // The settings store is an empty private folder, so the defaults apply whatever the user has;
 // BM_Startup_PlexorSettingsFile gives it a full settings file (every key, as
 // `plexor --dump-settings` writes them), as a user of the desktop program has.
@@ -100,15 +103,24 @@ double TimeOneRun(const std::vector<std::string>& args, char** env) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, const char* config = "config") {
+std::vector<char*> StoreEnvironment(std::vector<std::string>& envStrings, const char* config) {
   // The user's own settings store must not change what is measured.
-  std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e)
     if (std::string_view(*e).substr(0, 16) != "XDG_CONFIG_HOME=") envStrings.push_back(*e);
   envStrings.push_back("XDG_CONFIG_HOME=" + (Scratch().dir / config).string());
   std::vector<char*> env;
   for (auto& s : envStrings) env.push_back(s.data());
   env.push_back(nullptr);
+  return env;
+}
+
+double Quantile(const std::vector<double>& sorted, double q) {
+  return sorted[static_cast<std::size_t>(q * (sorted.size() - 1))] * 1e3;
+}
+
+void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, const char* config = "config") {
+  std::vector<std::string> envStrings;
+  std::vector<char*> env = StoreEnvironment(envStrings, config);
 
   const int runs = Runs();
   std::vector<double> times;
@@ -125,10 +137,9 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args, con
     }
   }
   std::sort(times.begin(), times.end());
-  auto at = [&](double q) { return times[static_cast<std::size_t>(q * (times.size() - 1))] * 1e3; };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p10_ms"] = at(0.1);
-  state.counters["p90_ms"] = at(0.9);
+  state.counters["median_ms"] = Quantile(times, 0.5);
+  state.counters["p10_ms"] = Quantile(times, 0.1);
+  state.counters["p90_ms"] = Quantile(times, 0.9);
   state.counters["runs"] = static_cast<double>(times.size());
 }
 
@@ -173,6 +184,47 @@ void BM_Startup_PlexorSettingsFile(benchmark::State& state) {
   TimeRuns(state, PlexorArgs({}), "full");
 }
 BENCHMARK(BM_Startup_PlexorSettingsFile)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The earlier build and this one (or PLEXOR_BIN) in turn, each run of the one followed by a
+// run of the other.
+void BM_Startup_BeforeAndAfter(benchmark::State& state) {
+  const char* before = std::getenv("PLEXOR_BEFORE_BIN");
+  if (!before || !*before) {
+    state.SkipWithError("set PLEXOR_BEFORE_BIN to an earlier plexor to compare with");
+    return;
+  }
+  std::vector<std::string> afterArgs = PlexorArgs({});
+  std::vector<std::string> beforeArgs = afterArgs;
+  beforeArgs[0] = before;
+  std::vector<std::string> envStrings;
+  std::vector<char*> env = StoreEnvironment(envStrings, "config");
+  const int runs = Runs();
+  std::vector<double> beforeTimes, afterTimes;
+  for (auto _ : state) {
+    for (int i = 0; i < 5; ++i) {  // warm the page cache
+      TimeOneRun(beforeArgs, env.data());
+      TimeOneRun(afterArgs, env.data());
+    }
+    for (int i = 0; i < runs; ++i) {
+      const double b = TimeOneRun(beforeArgs, env.data());
+      const double a = TimeOneRun(afterArgs, env.data());
+      if (a < 0 || b < 0) {
+        state.SkipWithError("could not run both builds");
+        return;
+      }
+      beforeTimes.push_back(b);
+      afterTimes.push_back(a);
+    }
+  }
+  std::sort(beforeTimes.begin(), beforeTimes.end());
+  std::sort(afterTimes.begin(), afterTimes.end());
+  state.counters["before_median_ms"] = Quantile(beforeTimes, 0.5);
+  state.counters["after_median_ms"] = Quantile(afterTimes, 0.5);
+  state.counters["before_p10_ms"] = Quantile(beforeTimes, 0.1);
+  state.counters["after_p10_ms"] = Quantile(afterTimes, 0.1);
+  state.counters["after_over_before"] = Quantile(afterTimes, 0.5) / Quantile(beforeTimes, 0.5);
+}
+BENCHMARK(BM_Startup_BeforeAndAfter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Startup_ProcessFloor(benchmark::State& state) {
   TimeRuns(state, {"/bin/true"});

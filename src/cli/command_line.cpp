@@ -1,24 +1,28 @@
 #include "cli/command_line.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
+#include "cli/plain_arguments.h"
 #include "cli/terminal.h"
 #include "cli/token_dump.h"
 #include "cli/unified_diff.h"
+#include "engine/convert/file_reader.h"
 #include "engine/plexor_engine.h"
 #include "engine/settings/settings.h"
 #include "engine/settings/settings_keys.h"
@@ -32,10 +36,22 @@ namespace {
 const char* const kStdinName = "<stdin>";
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bytes.clear();
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
 }
 
 std::string ReadStandardInput() {
@@ -60,10 +76,10 @@ TCommandLine::TCommandLine() = default;
 TCommandLine::~TCommandLine() = default;
 
 void TCommandLine::Status(const std::string& text) {
-  if (!options_.Quiet) std::cerr << text << '\n';
+  if (!options_.Quiet) std::cerr << text + '\n';  // one write a line: standard error is unbuffered
 }
 
-void TCommandLine::Error(const std::string& text) { std::cerr << "plexor: " << text << '\n'; }
+void TCommandLine::Error(const std::string& text) { std::cerr << "plexor: " + text + '\n'; }
 
 bool TCommandLine::IsRunSummary(const std::string& text) {
   for (const char* start : {"Finished processing ", "Aborted after "}) {
@@ -113,48 +129,59 @@ int TCommandLine::Main(int argc, char** argv) {
 
 // Returns -1 to go on, or the exit status.
 int TCommandLine::Parse(int argc, char** argv) {
+  if (!ParsePlainArguments(argc, argv, options_))
+    if (const int status = ParseArguments(argc, argv, options_); status >= 0) return status;
+  if ((options_.DumpSettings || options_.SettingsReference) && !options_.Paths.empty()) {
+    Error(std::string(options_.DumpSettings ? "--dump-settings" : "--settings-reference") + " takes no PATH");
+    return ExitUsage;
+  }
+  return -1;
+}
+
+// The plain forms of these options are read by ParsePlainArguments too: change both.
+int ParseArguments(int argc, char** argv, TOptions& options) {
   CLI::App app{"Formats Delphi Object Pascal source code: files, directories, or standard input to standard "
                "output.",
                "plexor"};
   app.set_version_flag("--version", std::string("plexor ") + PLEXOR_VERSION);
-  app.add_option("PATH", options_.Paths,
+  app.add_option("PATH", options.Paths,
                  "Files and directories to format; none, or -, reads standard input and writes standard output");
-  app.add_flag("-r,--recursive", options_.Recursive, "Format directories with all their subdirectories");
-  app.add_option("--settings", options_.SettingsFile,
+  app.add_flag("-r,--recursive", options.Recursive, "Format directories with all their subdirectories");
+  app.add_option("--settings", options.SettingsFile,
                  "Read the settings from FILE, not from a project's .plexor.reg or the user's settings store")
       ->type_name("FILE");
-  app.add_option("--set", options_.Sets,
+  app.add_option("--set", options.Sets,
                  "Override one setting for this run, e.g. Capitalisation.ReservedWords=ctUpper (repeatable)")
       ->type_name("SECTION.KEY=VALUE")
       ->allow_extra_args(false);
-  app.add_option("--mode", options_.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
+  app.add_option("--mode", options.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
       ->check(CLI::IsMember({"clarify", "obfuscate"}));
-  app.add_option("--backup", options_.Backup,
+  app.add_option("--backup", options.Backup,
                  "In place, in place with a backup file, or a separate output file (the File section's BackupMode)")
       ->check(CLI::IsMember({"inplace", "backup", "output"}));
-  auto* out = app.add_flag("--stdout", options_.Stdout, "Write the results to standard output; change no file");
-  auto* check = app.add_flag("--check", options_.Check,
+  auto* out = app.add_flag("--stdout", options.Stdout, "Write the results to standard output; change no file");
+  auto* check = app.add_flag("--check", options.Check,
                              "Write nothing; list the files whose formatting would change, exit 1 if any");
-  auto* diff = app.add_flag("--diff", options_.Diff,
+  auto* diff = app.add_flag("--diff", options.Diff,
                             "Write nothing; print a unified diff of what formatting would change, exit 1 if any");
-  auto* tokens = app.add_flag("--dump-tokens", options_.DumpTokens,
+  auto* tokens = app.add_flag("--dump-tokens", options.DumpTokens,
                               "Print the tokens as they leave the token context, one JSON object a line");
   auto* dumpSettings =
-      app.add_flag("--dump-settings", options_.DumpSettings, "Print the effective settings as a settings file");
-  auto* reference = app.add_flag("--settings-reference", options_.SettingsReference,
+      app.add_flag("--dump-settings", options.DumpSettings, "Print the effective settings as a settings file");
+  auto* reference = app.add_flag("--settings-reference", options.SettingsReference,
                                  "Print every settings key with its type, default and allowed values (Markdown)");
-  app.add_option("-j,--jobs", options_.Jobs,
+  app.add_option("-j,--jobs", options.Jobs,
                  "Format the files of a directory on N workers (default: the number of cores); results, messages "
                  "and the log are those of one")
       ->type_name("N")
       ->check(CLI::Range(1, 1024));
-  app.add_option("--max-tokens", options_.MaxTokens,
+  app.add_option("--max-tokens", options.MaxTokens,
                  "Take up to N tokens from one unit (default 100000, a guard against a runaway run)")
       ->type_name("N")
       ->check(CLI::Range(1, INT_MAX));
-  app.add_flag("-y,--yes", options_.Yes, "Answer every question with yes (All for the overwrite question)");
-  auto* quiet = app.add_flag("-q,--quiet", options_.Quiet, "Show errors only");
-  auto* verbose = app.add_flag("-v,--verbose", options_.Verbose, "Also say which settings file each run uses");
+  app.add_flag("-y,--yes", options.Yes, "Answer every question with yes (All for the overwrite question)");
+  auto* quiet = app.add_flag("-q,--quiet", options.Quiet, "Show errors only");
+  auto* verbose = app.add_flag("-v,--verbose", options.Verbose, "Also say which settings file each run uses");
   out->excludes(check)->excludes(diff)->excludes(tokens);
   check->excludes(tokens)->excludes(diff);
   diff->excludes(tokens);
@@ -179,18 +206,14 @@ int TCommandLine::Parse(int argc, char** argv) {
     app.exit(e);
     return ExitUsage;
   }
-  if ((options_.DumpSettings || options_.SettingsReference) && !options_.Paths.empty()) {
-    Error(std::string(options_.DumpSettings ? "--dump-settings" : "--settings-reference") + " takes no PATH");
-    return ExitUsage;
-  }
   return -1;
 }
 
-TSettings* TCommandLine::SettingsFor(const std::string& path) {
+TSettings* TCommandLine::SettingsFor(const std::string& path, std::optional<bool> directory) {
   if (!options_.SettingsFile.empty()) return SettingsFromFile(options_.SettingsFile, true);
   std::error_code ec;
-  const std::string folder =
-      path == "-" ? "." : fs::is_directory(path, ec) ? path : fs::absolute(path, ec).parent_path().string();
+  if (path != "-" && !directory) directory = fs::is_directory(path, ec);
+  const std::string folder = path == "-" ? "." : *directory ? path : fs::absolute(path, ec).parent_path().string();
   const std::string file = ProjectSettingsOf(folder);
   return file.empty() ? SettingsFromFile(TSettings::DefaultFileName(), false) : SettingsFromFile(file, true);
 }
@@ -278,7 +301,7 @@ std::unique_ptr<TSettings> TCommandLine::LoadSettings(const std::string& file, b
   return settings;
 }
 
-void TCommandLine::SetUpEngine() {
+void TCommandLine::SetUpEngine(bool directories) {
   TEngineCallbacks callbacks;
   callbacks.OnStatus = [this](const std::string& text) {
     if (!IsRunSummary(text)) Status(text);
@@ -307,16 +330,20 @@ void TCommandLine::SetUpEngine() {
     callbacks.OnFolderSettings = [this](const std::string& folder) { return FolderSettings(folder); };
   engine_ = std::make_unique<TPlexorEngine>(std::move(callbacks));
   engine_->SetKeepRunMemory(true);
-  engine_->SetJobs(options_.Jobs > 0 ? options_.Jobs : CoreCount());
+  // Workers share out the files of a directory; files named one by one need none.
+  engine_->SetJobs(options_.Jobs > 0 ? options_.Jobs : directories ? CoreCount() : 1);
 }
 
 int TCommandLine::Run() {
   if (options_.Paths.empty()) options_.Paths.push_back("-");
   bool missing = false;
-  for (const std::string& path : options_.Paths) {
+  std::vector<char> directory(options_.Paths.size(), false);  // looked up once per path
+  for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
+    const std::string& path = options_.Paths[i];
     if (path == "-") continue;
     std::error_code ec;
     const auto status = fs::status(path, ec);
+    directory[i] = fs::is_directory(status);
     if (!fs::exists(status)) {
       Error(path + ": no such file or directory");
       missing = true;
@@ -331,19 +358,19 @@ int TCommandLine::Run() {
   if (missing) return ExitUsage;
   // Every path's settings first, so that a bad one stops the run before any file changes.
   std::vector<TSettings*> settings;
-  for (const std::string& path : options_.Paths) {
-    settings.push_back(SettingsFor(path));
+  for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
+    settings.push_back(SettingsFor(options_.Paths[i], directory[i] != 0));
     if (!settings.back()) return ExitUsage;
   }
 
-  SetUpEngine();
+  SetUpEngine(std::find(directory.begin(), directory.end(), 1) != directory.end());
   // No backup or output of any path may replace a source of another. This also reads the
   // settings of every folder a run will enter, so that a bad one stops it here too.
   for (std::size_t i = 0; i < options_.Paths.size(); ++i) {
     const std::string& path = options_.Paths[i];
     if (path == "-") continue;
     TSetFile& file = settings[i]->File();
-    file.SourceMode = !fs::is_directory(path) ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
+    file.SourceMode = !directory[i] ? fmSingleFile : options_.Recursive ? fmDirectoryRecursive : fmDirectory;
     file.Input = path;
     engine_->SetSettings(settings[i]);
     engine_->RememberSources();
@@ -356,10 +383,11 @@ int TCommandLine::Run() {
       if (path == "-")
         RunStandardInput(*settings[i]);
       else
-        RunPath(path, *settings[i]);
+        RunPath(path, directory[i] != 0, *settings[i]);
     } catch (const std::exception& e) {
       Error(e.what());
       runFailed = true;
+      cutShort_ = true;
     }
     if (outputFailed_) break;
   }
@@ -395,14 +423,26 @@ void TCommandLine::TakeResult(const std::string& name, const std::string& origin
   } else if (options_.Check) {
     if (result != original) WriteOut(name + "\n");
   } else if (options_.Diff) {
-    WriteOut(UnifiedDiff(original, result, name, name));
+    const std::string header = DiffHeaderName(name);
+    WriteOut(UnifiedDiff(ReadableText(original), ReadableText(result), header, header));
   } else {
     WriteOut(result);  // standard input to standard output
   }
 }
 
 void TCommandLine::RunStandardInput(TSettings& settings) {
-  const std::string text = ReadStandardInput();
+  const std::string bytes = ReadStandardInput();
+  // UTF-16 is formatted as its text and given back in UTF-16, as a file is; broken UTF-16
+  // is refused rather than damaged.
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  std::string why;
+  const std::string text =
+      encoding == TFileReader::TEncoding::Bytes ? bytes : TFileReader::DecodeUtf16(bytes, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("standard input ") + why + ": nothing was formatted");
+    ++failed_;
+    return;
+  }
   if (options_.DumpTokens) {
     DumpTokens(text, kStdinName, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
@@ -421,11 +461,16 @@ void TCommandLine::RunStandardInput(TSettings& settings) {
     ++failed_;
     return;
   }
-  TakeResult(kStdinName, text, *result);
+  const std::string out = TFileReader::Encode(*result, encoding, why);
+  if (!why.empty()) {
+    Error(std::string("the result for standard input ") + why);
+    ++failed_;
+    return;
+  }
+  TakeResult(kStdinName, bytes, out);
 }
 
-void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
-  const bool directory = fs::is_directory(path);
+void TCommandLine::RunPath(const std::string& path, bool directory, TSettings& settings) {
   if (options_.DumpTokens) {
     std::string text;
     if (!ReadFileBytes(path, text)) {
@@ -433,6 +478,7 @@ void TCommandLine::RunPath(const std::string& path, TSettings& settings) {
       ++failed_;
       return;
     }
+    text = ReadableText(text);
     DumpTokens(text, path, settings, stdout, [this](const std::string& m) { Status(m); });
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,13 @@ struct TOptions {
   bool DumpTokens = false;
   int Jobs = 0;       // 0: the number of cores
   int MaxTokens = 0;  // 0: the writer's default
+
+  bool operator==(const TOptions&) const = default;
 };
+
+// The arguments as the full parser reads them: -1 to go on, else the exit status, with help,
+// the version or the usage error written.
+int ParseArguments(int argc, char** argv, TOptions& options);
 
 // The plexor command: parses the arguments, loads the settings (never storing them) and runs.
 class TCommandLine {
@@ -45,12 +52,17 @@ class TCommandLine {
   TCommandLine();
   ~TCommandLine();
   int Main(int argc, char** argv);
+  // After Main: whether a run was cut short by an error, leaving the engine's log or a unit's
+  // output open. Otherwise everything is written and closed, and the process may end without
+  // taking this object apart.
+  bool CutShort() const { return cutShort_; }
 
  private:
   int Parse(int argc, char** argv);
   // The settings for a PATH ("-": the current folder), loaded once per file; nullptr, with
   // the message given and the status set to ExitUsage, when they cannot be had.
-  TSettings* SettingsFor(const std::string& path);
+  // directory: whether PATH is one, when already known.
+  TSettings* SettingsFor(const std::string& path, std::optional<bool> directory = std::nullopt);
   // The settings that govern the files of a folder a directory run enters; nullptr, with
   // the message given, when they cannot be read.
   TSettings* FolderSettings(const std::string& folder);
@@ -62,9 +74,9 @@ class TCommandLine {
   std::unique_ptr<TSettings> LoadSettings(const std::string& file, bool named);
   int Run();
   void RunStandardInput(TSettings& settings);
-  void RunPath(const std::string& path, TSettings& settings);
+  void RunPath(const std::string& path, bool directory, TSettings& settings);
   bool Confirmed(const std::string& path, bool directory, TSettings& settings);
-  void SetUpEngine();
+  void SetUpEngine(bool directories);  // directories: a PATH is one
   // A result that goes to standard output, a --check list or a --diff instead of a file.
   void TakeResult(const std::string& name, const std::string& original, const std::string& result);
   bool WriteOut(const std::string& text);
@@ -84,6 +96,7 @@ class TCommandLine {
   bool requestFailed_ = false;  // a message about the request itself (exit 2)
   bool outputFailed_ = false;
   bool aborted_ = false;
+  bool cutShort_ = false;
   bool nothingFound_ = false;  // a directory without a unit to format
   int formatted_ = 0;          // written, or (--check, --diff) would change
   int unchanged_ = 0;

@@ -1,8 +1,11 @@
 #include "cli/unified_diff.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include "engine/convert/file_reader.h"
 
 namespace plexor::cli {
 
@@ -124,7 +127,12 @@ std::string UnifiedDiff(const std::string& before, const std::string& after, con
   }
 
   const std::size_t context = 3;
-  std::string out = "--- " + beforeName + "\n+++ " + afterName + "\n";
+  // patch takes a header's name up to a tab: a name with a blank in it gets one after it,
+  // as git writes it.
+  auto header = [](const std::string& name) {
+    return name.find_first_of(" \t") == std::string::npos ? name + "\n" : name + "\t\n";
+  };
+  std::string out = "--- " + header(beforeName) + "+++ " + header(afterName);
   auto line = [&](char kind, const TOp& op) {
     const std::string_view text = kind == '+' ? bItems[op.B] : aItems[op.A];
     out += kind;
@@ -156,6 +164,19 @@ std::string UnifiedDiff(const std::string& before, const std::string& after, con
     k = end;
   }
   return out;
+}
+
+std::string ReadableText(const std::string& bytes) {
+  const auto encoding = TFileReader::EncodingOf(bytes);
+  if (encoding == TFileReader::TEncoding::Bytes) return bytes;
+  std::string why;
+  std::string text = TFileReader::DecodeUtf16(bytes, encoding, why);
+  return why.empty() ? text : bytes;
+}
+
+std::string DiffHeaderName(const std::string& name) {
+  const std::string normal = std::filesystem::path(name).lexically_normal().string();
+  return normal.empty() ? name : normal;
 }
 
 }  // namespace plexor::cli

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <exception>
 
 #include "desktop/dialog_hooks.h"
 #include "desktop/form_all_settings.h"
 #include "desktop/frm_main.h"
+#include "desktop/settings_at_start.h"
 #include "desktop/standard_images.h"
 #include "desktop/string_convert.h"
 #include "engine/settings/settings.h"
@@ -21,6 +23,15 @@ int RunSettingsDialog(const std::string& settingsFileName) {
     DialogHooks().ShowError(nullptr, QStringLiteral("The settings could not be read: ") +
                                          ToQString(settings.LoadError()) +
                                          QStringLiteral("\nNothing will be stored; the settings file is left as it is."));
+  // Values that did not fit their keys hold their defaults in the dialog, and are stored
+  // so when it closes: the user is told which before it opens.
+  if (!settings.BadValues().empty()) {
+    QString text = QStringLiteral("Some settings did not fit their keys; the dialog shows their defaults:");
+    for (const std::string& bad : settings.BadValues()) text += QLatin1Char('\n') + ToQString(bad);
+    DialogHooks().ShowMessage(nullptr, text);
+  }
+  TSettingsAtStart atStart;
+  atStart.Remember(settings);
   {
     TFormAllSettings dialog(nullptr, true);
     dialog.setWindowIcon(ProgramIcon());
@@ -30,7 +41,7 @@ int RunSettingsDialog(const std::string& settingsFileName) {
   if (!settings.WriteOnDestroy) return 0;
   settings.WriteOnDestroy = false;
   try {
-    settings.Write();
+    atStart.Store(settings);
   } catch (const std::exception& e) {
     DialogHooks().ShowError(nullptr, QStringLiteral("Could not store the settings: ") + ToQString(e.what()));
     return 1;
@@ -55,6 +66,9 @@ struct TCommandLine {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(settingsDialog);
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 QStringLiteral("A file or folder to format, as if dropped on the input box."),
+                                 QStringLiteral("[PATH]"));
   }
 };
 
@@ -87,15 +101,21 @@ int RunDesktopProgram(int argc, char** argv) {
   TCommandLine line;
   QCommandLineParser& parser = line.parser;
   parser.process(app);
-  if (!parser.positionalArguments().isEmpty()) {
-    fprintf(stderr, "vesk-plexor: unexpected argument '%s'; see --help\n",
-            qPrintable(parser.positionalArguments().first()));
+  const QStringList paths = parser.positionalArguments();
+  if (paths.size() > 1 || (!paths.isEmpty() && parser.isSet(line.settingsDialog))) {
+    fprintf(stderr, "vesk-plexor: unexpected argument '%s'; see --help\n", qPrintable(paths.last()));
+    return 2;
+  }
+  if (!paths.isEmpty() && !QFileInfo::exists(paths.first())) {
+    fprintf(stderr, "vesk-plexor: %s: no such file or directory\n", qPrintable(paths.first()));
     return 2;
   }
 
   if (parser.isSet(line.settingsDialog)) return RunSettingsDialog(TSettings::DefaultFileName());
 
   TfrmMain window;
+  // A path given, as by a file manager's "Open with", is taken as a drop on the input.
+  if (!paths.isEmpty()) window.frBasic->DragItemDropped(0, QFileInfo(paths.first()).absoluteFilePath());
   window.show();
   return app.exec();
 }

@@ -77,7 +77,8 @@ void TfrmMain::CreateActions() {
   aOptions = action("&Settings", "Settings", 3, QKeySequence());
   aGo = action("&Run", "Format File", 1, QKeySequence(Qt::Key_F9));
   aAbout = action("&About", "About Me", 2, QKeySequence(Qt::CTRL | Qt::Key_I));
-  aExit = action("E&xit", "Exit", 4, QKeySequence());
+  // Ctrl+Q, as in every Qt program.
+  aExit = action("E&xit", "Exit", 4, QKeySequence(Qt::CTRL | Qt::Key_Q));
   aStop = action("Sto&p", "Stop the run after the current file", 4, QKeySequence(Qt::Key_Escape));
   aStop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
   aStop->setEnabled(false);
@@ -141,6 +142,7 @@ void TfrmMain::CreateToolBar() {
 void TfrmMain::FormCreate(const std::string& settingsFileName) {
   Settings = std::make_unique<TSettings>(settingsFileName);
   ConnectLogViewer(Settings->Log());
+  settingsAtStart_.Remember(*Settings);
   if (!Settings->LoadError().empty())
     ShowError(QStringLiteral("The settings could not be read: ") + ToQString(Settings->LoadError()) +
               QStringLiteral("\nThe default settings are in use; the settings file is left as it is."));
@@ -240,7 +242,7 @@ void TfrmMain::FormDestroy() {
   if (Settings->WriteOnDestroy) {
     Settings->WriteOnDestroy = false;
     try {
-      Settings->Write();
+      settingsAtStart_.Store(*Settings);
     } catch (const std::exception& e) {
       ShowError(QStringLiteral("Could not store the settings: ") + ToQString(e.what()));
     }
@@ -345,7 +347,8 @@ void TfrmMain::ShowStatusMessage(const std::string& text) {
       pbProgress->setValue(filesDone_);
     }
   } else if (shown.startsWith(QLatin1String("Finished processing ")) || shown.startsWith(QLatin1String("Aborted after "))) {
-    finalText_ = shown;
+    finalText_ = report_.CountedFinalLine(shown);
+    shown = finalText_;
   }
   sb->showMessage(shown);
   QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 
 #include "desktop/fr_basic.h"
 #include "desktop/run_report.h"
+#include "desktop/settings_at_start.h"
 
 namespace plexor {
 
@@ -107,6 +108,7 @@ class TfrmMain : public QMainWindow {
   QString finalText_;               // the converter's last word on the run
   QStringList requestMessages_;     // problems with the request itself, shown after the run
   QStringList settingsMessages_;    // values the settings file held that did not fit, for the next summary
+  TSettingsAtStart settingsAtStart_;
 };
 
 }  // namespace plexor

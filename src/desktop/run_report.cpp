@@ -7,6 +7,7 @@ void TRunReport::Clear() { *this = TRunReport(); }
 void TRunReport::StartFile(const QString& fileName) {
   current_ = fileName;
   started_.insert(fileName);
+  files_.insert(fileName);
 }
 
 bool TRunReport::Add(TKind kind, const QString& fileName, const QString& text) {
@@ -15,6 +16,7 @@ bool TRunReport::Add(TKind kind, const QString& fileName, const QString& text) {
   if (!fileName.isEmpty()) {
     if (kind == Failed) failed_.insert(fileName);
     if (kind == Skipped) skipped_.insert(fileName);
+    if (kind != Message) files_.insert(fileName);
   } else if (kind == Failed) {
     failed_.insert(text);
   }
@@ -32,6 +34,16 @@ int TRunReport::FormattedCount() const {
   for (const QString& f : started_)
     if (!failed_.count(f) && !skipped_.count(f)) ++formatted;
   return formatted;
+}
+
+QString TRunReport::CountedFinalLine(const QString& finalLine) const {
+  for (const QLatin1String start : {QLatin1String("Finished processing "), QLatin1String("Aborted after ")}) {
+    if (!finalLine.startsWith(start) || !finalLine.endsWith(QLatin1String(" files"))) continue;
+    bool number = false;
+    const int count = finalLine.mid(start.size(), finalLine.size() - start.size() - 6).toInt(&number);
+    if (number && count < FileCount()) return start + QString::number(FileCount()) + QLatin1String(" files");
+  }
+  return finalLine;
 }
 
 QString TRunReport::SummaryLine() const {

@@ -32,6 +32,12 @@ class TRunReport {
 
   const QString& CurrentFile() const { return current_; }
   int Started() const { return static_cast<int>(started_.size()); }
+  // Every file the run reached: started, or failed or skipped before it started (a
+  // read-only file in place).
+  int FileCount() const { return static_cast<int>(files_.size()); }
+  // The converter's last line ("Finished processing 11 files") with the count of every file
+  // the run reached, so that it never counts fewer files than failed.
+  QString CountedFinalLine(const QString& finalLine) const;
   int FormattedCount() const;
   int FailedCount() const { return static_cast<int>(failed_.size()); }
   int SkippedCount() const { return static_cast<int>(skipped_.size()); }
@@ -46,7 +52,7 @@ class TRunReport {
 
  private:
   QString current_;
-  std::set<QString> started_, failed_, skipped_;
+  std::set<QString> started_, failed_, skipped_, files_;
   std::set<std::pair<QString, QString>> seen_;  // file and text of every entry
   std::vector<TEntry> entries_;
   bool stopped_ = false;

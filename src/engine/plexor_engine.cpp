@@ -80,6 +80,8 @@ void TPlexorEngine::BeginRun() {
   converter_->UnchangedCount = 0;
 }
 
+void TPlexorEngine::ChangeSettings(TSettings* settings) { converter_->ChangeSettings(settings); }
+
 std::optional<std::string> TPlexorEngine::FormatUnit(const std::string& text, const std::string& name) {
   converter_->ReadEnabled();
   return ConvertText(*converter_, text, name);

@@ -33,7 +33,8 @@ struct TEngineCallbacks {
   TStatusMessageProc OnLogFailure;
   // Asked before an existing output or backup file is removed; the answer is No without it.
   TOverwriteQuestionProc OnOverwriteQuestion;
-  // Where set, file and tree runs hand every result here and change no file.
+  // Where set, file and tree runs hand every result here, as the bytes the file would hold
+  // (a UTF-16 file's in UTF-16), and change no file.
   TResultProc OnResult;
   // Where set, a tree run formats the files of each folder with the settings this gives
   // for it (the walk itself stays the run's).
@@ -91,6 +92,9 @@ class TPlexorEngine {
   std::optional<std::string> FormatText(const std::string& text, const std::string& name);
 
   void BeginRun();
+  // Settings for the units that follow within the run (a unit's project settings file):
+  // every process reads them again; the run's log and counts go on. Not owned.
+  void ChangeSettings(TSettings* settings);
   // The settings may have changed since the last unit: every process reads them again.
   // Nothing when the unit could not be converted.
   std::optional<std::string> FormatUnit(const std::string& text, const std::string& name);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/engine_error.h"
+#include "engine/convert/file_reader.h"
 
 namespace plexor {
 
@@ -32,7 +33,30 @@ TEditorConverter::TEditorConverter() : engine_(Callbacks()) {}
 
 TEditorConverter::~TEditorConverter() = default;
 
-void TEditorConverter::SetSettings(TSettings* settings) { engine_.SetSettings(settings); }
+void TEditorConverter::SetSettings(TSettings* settings) {
+  settings_ = settings;
+  engine_.SetSettings(settings);
+}
+
+bool TEditorConverter::UseSettingsFor(const std::string& fileName) {
+  TSettings* settings = settings_;
+  if (const std::string file = TProjectSettings::FileFor(fileName); !file.empty()) {
+    std::string error;
+    settings = projects_.Load(file, error, [this](const std::string& remark) {
+      if (OnShowMessage)
+        OnShowMessage(remark);
+      else
+        Status(remark);
+    });
+    if (settings == nullptr) {
+      Error(kFailurePrefix + error);
+      return false;
+    }
+  }
+  if (settings != nullptr) engine_.ChangeSettings(settings);
+  projects_.DropRetired();
+  return true;
+}
 
 void TEditorConverter::Status(const std::string& text) {
   if (OnStatusMessage) OnStatusMessage(text);
@@ -71,6 +95,13 @@ bool TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
     Error(kFailurePrefix + std::string(e.what()));
     return false;
   }
+  // Binary bytes outside comments and strings would come back damaged (a NUL byte is
+  // lost): the buffer keeps its text, as such a file does.
+  if (const std::string why = TFileReader::NotPascalText(text); !why.empty()) {
+    Error(kFailurePrefix + ("The text of " + fileName + " " + why + ": left as it is"));
+    return false;
+  }
+  if (!UseSettingsFor(fileName)) return false;
   // A failure was reported by the engine.
   const std::optional<std::string> result = engine_.FormatUnit(text, fileName);
   if (!result) return false;
@@ -84,7 +115,9 @@ bool TEditorConverter::ConvertUnit(IOTASourceEditor* editor) {
   return true;
 }
 
-void TEditorConverter::FormatFile(const std::string& fileName) { engine_.FormatFile(fileName); }
+void TEditorConverter::FormatFile(const std::string& fileName) {
+  if (UseSettingsFor(fileName)) engine_.FormatFile(fileName);
+}
 
 void TEditorConverter::AfterConvert() { engine_.EndRun(true); }
 

@@ -8,6 +8,7 @@
 #include "ide/editor_reader.h"
 #include "ide/editor_writer.h"
 #include "ide/host.h"
+#include "ide/project_settings.h"
 
 namespace plexor {
 
@@ -30,6 +31,8 @@ class TEditorConverter {
   // Asked before a file run removes an existing output or backup file.
   TOverwriteQuestionProc OnOverwriteQuestion;
 
+  // The settings of every unit without a project settings file of its own (.plexor.reg,
+  // see TProjectSettings); a unit on disk below one is formatted with that file's.
   void SetSettings(TSettings* settings);
 
   // Starts a run: the engine's, and the run's counts and errors from zero.
@@ -55,9 +58,14 @@ class TEditorConverter {
   TEngineCallbacks Callbacks();
   void Status(const std::string& text);
   void Error(const std::string& text);
+  // Puts the settings for fileName in the engine; false when its project settings file
+  // cannot be read (reported as the unit's failure).
+  bool UseSettingsFor(const std::string& fileName);
   TPlexorEngine engine_;
   TEditorReader reader_;
   TEditorWriter writer_;
+  TSettings* settings_ = nullptr;  // not owned
+  TProjectSettings projects_;
 };
 
 }  // namespace plexor

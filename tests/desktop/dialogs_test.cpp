@@ -8,6 +8,8 @@
 #include "desktop/pages/f_capitalisation.h"
 #include "desktop/form_revert.h"
 #include "desktop/frm_about_box.h"
+#include "desktop/frm_run_summary.h"
+#include "desktop/run_report.h"
 #include "desktop/pages/f_clarify_spaces.h"
 #include "desktop/pages/f_replace.h"
 #include "desktop/pages/f_uses.h"
@@ -353,6 +355,29 @@ class DialogsTest : public QObject {
       }
       dialog.Execute();
       QCOMPARE(settings.ExportText(), before);
+    }
+  }
+
+  // Escape, pressed wherever the focus is, closes every dialog as Cancel would.
+  void escapeClosesEveryDialog() {
+    TSettings settings("");
+    TFormAllSettings all;
+    all.Settings = &settings;
+    all.tvFrames->setCurrentItem(all.GetTreeNodeByName("Spaces"));
+    TFormRevert revert;
+    revert.Settings = &settings;
+    TfrmAboutBox about;
+    TRunReport report;
+    report.Add(TRunReport::Failed, QStringLiteral("/a/Unit1.pas"), QStringLiteral("read only"));
+    TfrmRunSummary summary(report, QStringLiteral("Finished processing 1 files"));
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&all, &revert, &about, &summary}) {
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      dialog->activateWindow();
+      QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+      QTest::keyClick(focus, Qt::Key_Escape);
+      QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
+      QCOMPARE(dialog->result(), static_cast<int>(QDialog::Rejected));
     }
   }
 

@@ -1,6 +1,7 @@
 // The main window: what Run asks and says in each mode, hints, the run's state, the commands,
 // and the settings loaded at start and stored at exit.
 #include <QMenuBar>
+#include <QProcess>
 #include <QtTest>
 
 #include <functional>
@@ -224,7 +225,7 @@ class MainWindowTest : public QObject {
         {window->aOptions, "&Settings", "Settings", QKeySequence()},
         {window->aGo, "&Run", "Format File", QKeySequence(Qt::Key_F9)},
         {window->aAbout, "&About", "About Me", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {window->aExit, "E&xit", "Exit", QKeySequence()},
+        {window->aExit, "E&xit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {window->aStop, "Sto&p", "Stop the run after the current file", QKeySequence(Qt::Key_Escape)},
     };
     for (const Row& row : rows) {
@@ -312,7 +313,8 @@ class MainWindowTest : public QObject {
     window->aGo->trigger();
     QCOMPARE(dialogs, 1);
     QVERIFY(hooks.errors.isEmpty() && hooks.messages.isEmpty());
-    QVERIFY2(summary.endsWith(": 1 formatted, 2 failed"), qPrintable(summary));
+    // The read-only file never reached the formatter, yet the count has it.
+    QCOMPARE(summary, QStringLiteral("Finished processing 3 files: 1 formatted, 2 failed"));
     QCOMPARE(window->sb->currentMessage(), summary);
     const QStringList lines = entries.split('\n');
     QCOMPARE(lines.size(), 2);
@@ -449,6 +451,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(stored.UI().LastSettingsPage, std::string("Spaces"));
   }
 
+  // Another program stores the settings while the window is open (the settings dialog an
+  // editor started): at exit the window adds only what it changed itself.
+  void settingsStoredElsewhereMeanwhileKeepTheirChanges() {
+    THookRecorder hooks;
+    StoreSettings();
+    auto window = Window();
+    StoreSettings([](TSettings& s) {
+      s.Returns().MaxLineLength = 123;
+      s.Spaces().SpacesPerTab = 5;
+    });
+    window->frBasic->edtInput->setText(QStringLiteral("/typed/Unit9.pas"));
+    window->Settings->Spaces().SpacesPerTab = 9;
+    window.reset();
+    TSettings stored(settingsFile.toStdString());
+    stored.WriteOnDestroy = false;
+    QCOMPARE(stored.Returns().MaxLineLength, 123);
+    QCOMPARE(stored.Spaces().SpacesPerTab, 9);
+    QCOMPARE(stored.File().Input, std::string("/typed/Unit9.pas"));
+    QCOMPARE(stored.Log().SpecifiedDirectory, work->path().toStdString() + "/");
+    QVERIFY(hooks.errors.isEmpty());
+  }
+
   void anUnreadableSettingsFileIsReportedAndKept() {
     THookRecorder hooks;
     const std::string garbage = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Spaces]\n"
@@ -489,6 +513,71 @@ class MainWindowTest : public QObject {
     QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
     QCOMPARE(hooks.errors.size(), 1);
     QCOMPARE(ReadFile(settingsFile), garbage);
+  }
+
+  // The program takes one PATH, which must exist; anything else is bad usage, said on
+  // standard error before any window opens.
+  void theCommandLineTakesOnePathThatExists() {
+    const struct {
+      QStringList args;
+      QString error;
+    } cases[] = {
+        {{"/no/such/Unit1.pas"}, "vesk-plexor: /no/such/Unit1.pas: no such file or directory"},
+        {{work->path(), work->path()}, "vesk-plexor: unexpected argument '" + work->path() + "'"},
+        {{"--settings-dialog", work->path()}, "vesk-plexor: unexpected argument '" + work->path() + "'"},
+    };
+    for (const auto& c : cases) {
+      QProcess program;
+      program.start(QStringLiteral(VESK_PLEXOR_BIN), c.args);
+      QVERIFY(program.waitForFinished(30000));
+      QCOMPARE(program.exitCode(), 2);
+      const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+      QVERIFY2(err.contains(c.error), qPrintable(err));
+    }
+    QProcess help;
+    help.start(QStringLiteral(VESK_PLEXOR_BIN), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(30000));
+    QVERIFY(QString::fromLocal8Bit(help.readAllStandardOutput()).contains(QLatin1String("[PATH]")));
+  }
+
+  // The main window stores while the dialog alone is open: the dialog adds only its changes.
+  void theSettingsDialogAloneKeepsWhatAnotherProgramStoredMeanwhile() {
+    THookRecorder hooks;
+    StoreSettings();
+    hooks.onDialog = [&](QDialog& d) {
+      StoreSettings([](TSettings& s) { s.Returns().MaxLineLength = 123; });
+      auto& dialog = static_cast<TFormAllSettings&>(d);
+      dialog.tvFrames->setCurrentItem(dialog.GetTreeNodeByName("Basic"));
+      qobject_cast<TfrBasic*>(dialog.CurrentFrame)->rgMode->Button(1)->click();
+      dialog.bbOK->click();
+      return dialog.result();
+    };
+    QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
+    TSettings stored(settingsFile.toStdString());
+    stored.WriteOnDestroy = false;
+    QVERIFY(stored.Obfuscate().Enabled);
+    QCOMPARE(stored.Returns().MaxLineLength, 123);
+    QCOMPARE(stored.UI().LastSettingsPage, std::string("Basic"));
+  }
+
+  // The dialog alone names each value that did not fit its key before it shows the default.
+  void theSettingsDialogAloneNamesBadValues() {
+    THookRecorder hooks;
+    WriteFile(settingsFile, "Windows Registry Editor Version 5.00\n\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\n\"MaxLineLength\"=\"abc\"\n"
+                            "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Spaces]\n\"SpacesPerTab\"=\"-4\"\n");
+    QStringList shown;
+    hooks.onDialog = [&](QDialog& d) {
+      shown = hooks.messages;
+      d.reject();
+      return static_cast<int>(QDialog::Rejected);
+    };
+    QCOMPARE(RunSettingsDialog(settingsFile.toStdString()), 0);
+    QCOMPARE(hooks.errors.size(), 0);
+    QCOMPARE(shown.size(), 1);
+    for (const char* key : {"Returns.MaxLineLength", "Spaces.SpacesPerTab"})
+      QVERIFY2(shown.first().contains(settingsFile) && shown.first().contains(QLatin1String(key)),
+               qPrintable(shown.first()));
   }
 };
 

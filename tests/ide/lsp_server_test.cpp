@@ -312,6 +312,85 @@ TEST_F(LspServer, AUnitThatCannotBeConvertedIsAnError) {
   Stop(*client);
 }
 
+// A document on disk below a project settings file is formatted with it, as plexor --check
+// would judge it; other documents with the user's settings. The file is read again once it
+// changes, and never written.
+TEST_F(LspServer, TheNearestProjectSettingsFileGovernsADocument) {
+  const std::string header = "Windows Registry Editor Version 5.00\r\n\r\n";
+  const std::string upper = header + "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Capitalisation]\r\n"
+                                     "\"ReservedWords\"=\"0\"\r\n";
+  const std::string project = File("proj/.plexor.reg", upper);
+  File("proj/repo/.git/HEAD", "ref: refs/heads/main\n");
+  auto client = Start();
+  client->Initialize(workspace);
+  const auto format = [&](const std::string& uri) {
+    client->Open(uri, test::UnitA);
+    return client->Call("textDocument/formatting", {{"textDocument", {{"uri", uri}}}});
+  };
+  const auto withProject = [&] {
+    TSettings settings(project);
+    settings.WriteOnDestroy = false;
+    return test::Format(test::UnitA, settings).value();
+  };
+  ASSERT_NE(withProject(), Formatted(test::UnitA));
+  const struct {
+    std::string uri;
+    bool project;
+  } cases[] = {
+      {Uri("proj/sub/a.pas"), true},
+      {Uri("proj/a.pas"), true},
+      {Uri("b.pas"), false},
+      {Uri("proj/repo/c.pas"), false},  // a repository of its own ends the search
+      {"untitled:Untitled-1", false},
+  };
+  for (const auto& c : cases) {
+    const json reply = format(c.uri);
+    EXPECT_EQ(Applied(test::UnitA, reply["result"]), c.project ? withProject() : Formatted(test::UnitA)) << c.uri;
+  }
+
+  // Changed on disk, with a value that does not fit: read again, the value named once.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  File("proj/.plexor.reg", upper + "\r\n[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n"
+                                   "\"MaxLineLength\"=\"abc\"\r\n");
+  for (int i = 0; i < 2; ++i) format(Uri("proj/a.pas"));
+  int shown = 0;
+  for (const json& m : client->All)
+    if (m.value("method", "") == "window/showMessage" &&
+        m["params"]["message"].get<std::string>().find(project) != std::string::npos &&
+        m["params"]["message"].get<std::string>().find("MaxLineLength") != std::string::npos)
+      ++shown;
+  EXPECT_EQ(shown, 1);
+
+  // A project file that cannot be read fails the request by name; the buffer keeps its text.
+  const std::string garbled = header + "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Spaces]\r\n"
+                                       "\"SpacesPerTab\"=dword:00000003\r\n";
+  File("proj/.plexor.reg", garbled);
+  const json failed = format(Uri("proj/a.pas"));
+  ASSERT_TRUE(IsError(failed, lsp::TLspServer::RequestFailed)) << failed.dump();
+  EXPECT_NE(failed["error"]["message"].get<std::string>().find(project), std::string::npos) << failed.dump();
+  Stop(*client);
+  EXPECT_EQ(test::ReadFile(project), garbled);
+}
+
+// A buffer with binary bytes outside comments and strings would lose them: the request
+// fails by name and the buffer keeps its text; such bytes inside a comment are text.
+TEST_F(LspServer, ABufferThatIsNotPascalTextIsRefused) {
+  auto client = Start();
+  client->Initialize(workspace);
+  const std::string binary = std::string("unit n;\ninterface\nimplementation\nbegin x:=1;\0 end.\n", 51);
+  client->Open(Uri("n.pas"), binary);
+  const json reply = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("n.pas")}}}});
+  ASSERT_TRUE(IsError(reply, lsp::TLspServer::RequestFailed)) << reply.dump();
+  EXPECT_EQ(reply["error"]["message"].get<std::string>(),
+            "Could not convert the unit: The text of " + dir.Path("ws/n.pas") +
+                " holds binary content (byte 0 on line 4, outside comments and strings): left as it is");
+  const std::string commented = std::string("unit c;\ninterface\nimplementation\n{ \x01 }\nend.\n");
+  client->Open(Uri("c.pas"), commented);
+  const json ok = client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("c.pas")}}}});
+  EXPECT_EQ(Applied(commented, ok["result"]), Formatted(commented)) << ok.dump();
+  Stop(*client);
+}
+
 // The errors of one request are not those of the next: a command that formats nothing
 // shows none.
 TEST_F(LspServer, ACommandAfterAFailedUnitShowsNoOldErrors) {
@@ -530,6 +609,14 @@ TEST_F(LspServer, SettingsValuesThatDoNotFitAreShown) {
   Stop(*client);
 }
 
+TEST_F(LspServer, BadArgumentsAreBadUsage) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--settings-program"},
+                                               std::vector<std::string>{"--bogus"}}) {
+    auto client = Start(args);
+    EXPECT_EQ(client->Wait(), 2) << args[0];
+  }
+}
+
 TEST_F(LspServer, AMissingSettingsProgramIsReported) {
   auto client = Start({"--settings-program", dir.Path("no-such-program")});
   client->Initialize(workspace);
@@ -571,6 +658,23 @@ TEST_F(LspServer, SettingsAreStoredAtShutdownAndADisconnectTouchesNothing) {
   EXPECT_NE(stored, original);
   EXPECT_NE(stored.find("VeskPlexor\\Returns]"), std::string::npos);
   EXPECT_EQ(test::ReadFile(unit), test::UnitA);
+
+  // Another program (the desktop's window) stores the settings while the editor runs: the
+  // server, which has no changes of its own, leaves them as they are.
+  {
+    auto client = Start();
+    client->Initialize(workspace);
+    client->Open(Uri("a.pas"), test::UnitA);
+    client->Call("textDocument/formatting", {{"textDocument", {{"uri", Uri("a.pas")}}}});
+    const std::string elsewhere = test::SettingsText(
+        dir.Path("log"), "[HKEY_CURRENT_USER\\Software\\Vesk\\VeskPlexor\\Returns]\r\n\"MaxLineLength\"=\"123\"\r\n\r\n");
+    dir.Write("config/VeskPlexor/settings.reg", elsewhere);
+    Stop(*client);
+    EXPECT_EQ(test::ReadFile(settingsFile), elsewhere);
+    EXPECT_NE(std::find(client->Log.begin(), client->Log.end(),
+                        "Kiv: The settings file " + settingsFile + " changed while the editor ran; it is left as it is"),
+              client->Log.end());
+  }
 }
 
 }  // namespace

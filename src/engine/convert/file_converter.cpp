@@ -30,6 +30,18 @@ bool Exists(const std::string& name) {
   return fs::exists(fs::symlink_status(name, ec));
 }
 
+// The bytes a result takes in its file: a UTF-16 source was formatted as its UTF-8 text and
+// gets its result back in UTF-16, byte order and byte-order mark as they were.
+std::string InSourceEncoding(const std::optional<std::string>& source, const std::string& name,
+                             const std::string& text) {
+  const auto encoding = source ? TFileReader::EncodingOf(*source) : TFileReader::TEncoding::Bytes;
+  if (encoding == TFileReader::TEncoding::Bytes) return text;
+  std::string why;
+  std::string bytes = TFileReader::Encode(text, encoding, why);
+  if (!why.empty()) throw EngineError("the result for " + name + " " + why + "; the file is left as it is");
+  return bytes;
+}
+
 std::string WithSlash(std::string name) {
   if (name.empty() || name.back() != '/') name += '/';
   return name;
@@ -250,7 +262,7 @@ void TFileConverter::ProcessFile(const std::string& name) {
   }
   std::optional<std::string> result;
   FileReader().SetSourceFileName(name);
-  FileWriter().Deliver = [&result](const std::string& text) { result = text; };
+  FileWriter().Deliver = [&](const std::string& text) { result = InSourceEncoding(source, name, text); };
   const bool converted = ConvertUnit(name, source);
   FileWriter().Deliver = nullptr;
   if (!converted) {
@@ -316,9 +328,15 @@ void TFileConverter::WriteResult(const std::string& name, const std::string& out
 void TFileConverter::ConvertToResult(const std::string& name) {
   Announce("Formatting file " + name);
   CurrentFileName = name;
+  std::optional<std::string> source;
+  try {
+    source = TFileReader::ReadBytes(name);
+  } catch (const std::exception&) {
+    // The conversion reads it again and reports what it finds.
+  }
   FileReader().SetSourceFileName(name);
-  FileWriter().Deliver = [this, name](const std::string& text) { OnResult(name, text); };
-  ConvertUnit(name, std::nullopt);
+  FileWriter().Deliver = [&](const std::string& text) { OnResult(name, InSourceEncoding(source, name, text)); };
+  ConvertUnit(name, source);
   FileWriter().Deliver = nullptr;
   ++FileCount;
 }

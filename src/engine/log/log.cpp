@@ -37,6 +37,7 @@ void TLog::Failed(const std::string& message) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_.clear();
+  staleSize_ = 0;
   IsOpen = false;
   if (!OnFailure) throw std::runtime_error(message);
   failed_ = true;
@@ -54,36 +55,40 @@ namespace {
 // The user's log folder, made when missing with mode 0700; a folder of that name that
 // belongs to another user, or is a link, is refused.
 std::string EnsureOwnFolder(const std::string& dir) {
-  std::error_code ec;
-  const std::filesystem::path path(dir);
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
   struct stat st {};
-  if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  // Looked at first: from the second run on it is there, and one call settles it.
+  if (::lstat(dir.c_str(), &st) != 0) {
+    std::error_code ec;
+    const std::filesystem::path path(dir);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+    if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+  }
   if (!S_ISDIR(st.st_mode)) return "it is not a folder";
   if (st.st_uid != ::getuid()) return "it belongs to another user";
   return "";
 }
 
-// Opens `name` empty for writing. Truncating last run's log in place costs up to half a
-// millisecond on ext4 (the old blocks are freed and the new ones flushed at close), removing
-// it and creating it anew a tenth of that: a regular file of our own with no other name is
-// replaced, keeping its permissions; anything else is truncated in place as before. Never
-// through a link planted in the folder, and without waiting for a reader when it is a pipe.
+// Opens `name` for writing over what it holds; OpenLog cuts last run's log after the first
+// line. Emptying the file here costs up to half a millisecond on ext4 (a file truncated to
+// nothing is flushed at close), removing it and making it anew about 35 us, writing over it
+// and cutting it about 15 us. Its permissions and other names stay. A log of our own that we
+// may not write (made read-only) is replaced by a new one with its permissions, as before.
+// Never through a link planted in the folder, and without waiting for a reader when it is a
+// pipe.
 int OpenFresh(const std::string& name) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  const int fd = ::open(name.c_str(), kFlags, 0600);
+  if (fd >= 0 || errno != EACCES) return fd;
   struct stat old {};
-  if (::lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_size > 0 && old.st_nlink == 1 &&
-      old.st_uid == ::geteuid() && ::unlink(name.c_str()) == 0) {
-    const int fd = ::open(name.c_str(), kFlags | O_EXCL, 0600);
-    if (fd >= 0) {
-      const mode_t mode = old.st_mode & 0777;
-      if (mode != 0600) (void)::fchmod(fd, mode);
-      return fd;
-    }
-    // Another process made the name in between: open what stands there now, as below.
+  if (::lstat(name.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || old.st_nlink != 1 || old.st_uid != ::geteuid() ||
+      ::unlink(name.c_str()) != 0) {
+    errno = EACCES;
+    return -1;
   }
-  return ::open(name.c_str(), kFlags | O_TRUNC, 0600);
+  const int fresh = ::open(name.c_str(), kFlags | O_EXCL, 0600);
+  if (fresh >= 0 && (old.st_mode & 0777) != 0600) (void)::fchmod(fresh, old.st_mode & 0777);
+  return fresh;
 }
 
 }  // namespace
@@ -103,10 +108,12 @@ void TLog::OpenLog() {
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return Fail("Cannot open", errno);
   if (!S_ISREG(st.st_mode)) return Failed("Cannot open the log file " + fileName_ + ": it is not a regular file");
-  const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail("Cannot open", errno);
+  // Of the flags F_SETFL sets, the file was opened with O_NONBLOCK alone: clear it.
+  if (::fcntl(fd_, F_SETFL, 0) != 0) return Fail("Cannot open", errno);
   IsOpen = true;
-  WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), true);
+  staleSize_ = st.st_size;
+  // Goes out with the line that opened the log, in one write.
+  WriteLine("Logging started at " + FormatDateTime(std::time(nullptr)), false);
 }
 
 void TLog::CloseLog() {
@@ -132,6 +139,10 @@ void TLog::FlushPending() {
     }
     done += static_cast<std::size_t>(n);
   }
+  // What is left of last run's log lies after the lines written over its start.
+  if (staleSize_ > static_cast<long long>(done) && ::ftruncate(fd_, static_cast<off_t>(done)) != 0)
+    return Fail("Cannot write to", errno);
+  staleSize_ = 0;
   pending_.clear();
 }
 

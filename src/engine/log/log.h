@@ -51,6 +51,8 @@ class TLog {
   int fd_ = -1;
   bool failed_ = false;  // reported through OnFailure; no more lines until CloseLog
   std::string pending_;  // written lines not yet flushed
+  // Last run's log, as long as it was: cut after the first flush, which writes over its start.
+  long long staleSize_ = 0;
   std::string fileName_;
 };
 

@@ -69,6 +69,11 @@ std::optional<std::string> TSetBase::ReadText(const std::string& key) {
   return store_->ReadString(section_, key);
 }
 
+bool TSetBase::HasStoredSection() const {
+  Check();
+  return store_->SectionExists(section_);
+}
+
 std::string TSetBase::StoreFileName() const { return store_ ? store_->FileName() : std::string(); }
 
 bool TSetBase::ReadItem(const std::string& key, bool def) {

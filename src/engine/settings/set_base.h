@@ -23,6 +23,8 @@ class TSetBase {
 
   // The stored text of the key; nullopt when it is not stored.
   std::optional<std::string> ReadText(const std::string& key);
+  // False when the store holds nothing of this section: then every key has its default.
+  bool HasStoredSection() const;
   // The file the section is stored in; empty for a store in memory.
   std::string StoreFileName() const;
   // Receives the messages about stored values that do not fit their key (not owned).

@@ -11,32 +11,49 @@ namespace plexor {
 
 namespace {
 
-// One key: its description and plain functions that reach its field, so that the table
-// of keys is built at start without a heap block per function.
+struct TAlias {
+  std::string_view word;
+  int ordinal;
+};
+
+// One key: its description and plain functions that reach its field. Every part is a
+// constant, so that the compiler lays the table out and a run builds nothing of it; the
+// TKeyInfo form, with its strings, is made only for those who ask for it.
 struct KeyEntry {
-  TKeyInfo info;
-  int defaultValue = 0;                    // booleans, integers and enumerations
-  const TStringList* defaultList = nullptr;  // string lists; strings use info.Default
+  std::string_view section;
+  std::string_view key;
+  std::string_view meaning;
+  TKeyKind kind = TKeyKind::Boolean;
+  int defaultValue = 0;                               // booleans, integers and enumerations
+  std::string_view defaultText;                       // strings
+  const TStringList& (*defaultList)() = nullptr;      // string lists
+  const std::vector<std::string>& (*valueNames)() = nullptr;  // enumerations
+  std::span<const TAlias> aliases;
+  bool hasRange = false;
+  int min = 0;
+  int max = 0;
+  bool isExtension = false;
   std::string (*get)(const KeyEntry&, TSettings&) = nullptr;
   // Sets the field from command-line text; false when the text does not fit.
   bool (*set)(const KeyEntry&, TSettings&, const std::string&) = nullptr;
-  // Reads and writes the field through its section's store.
-  void (*read)(const KeyEntry&, TSetBase&, std::vector<std::string>*) = nullptr;
+  // Reads and writes the field through its section's store; stored: whether the store holds
+  // anything of the section at all.
+  void (*read)(const KeyEntry&, TSetBase&, bool stored, std::vector<std::string>*) = nullptr;
   void (*write)(const KeyEntry&, TSetBase&) = nullptr;
 
-  KeyEntry Range(int min, int max) && {
-    info.HasRange = true;
-    info.Min = min;
-    info.Max = max;
-    return std::move(*this);
+  constexpr KeyEntry Range(int low, int high) && {
+    hasRange = true;
+    min = low;
+    max = high;
+    return *this;
   }
-  KeyEntry Extension() && {
-    info.IsExtension = true;
-    return std::move(*this);
+  constexpr KeyEntry Extension() && {
+    isExtension = true;
+    return *this;
   }
-  KeyEntry Aliases(std::vector<std::pair<std::string, int>> aliases) && {
-    info.Aliases = std::move(aliases);
-    return std::move(*this);
+  constexpr KeyEntry Aliases(std::span<const TAlias> words) && {
+    aliases = words;
+    return *this;
   }
 };
 
@@ -81,33 +98,37 @@ std::string ListText(const TStringList& list) {
   return out;
 }
 
-bool IntegerFits(const TKeyInfo& info, const std::string& text, int& value) {
+bool IntegerFits(const KeyEntry& k, const std::string& text, int& value) {
   auto v = TSetBase::TextToInteger(std::string(Trim(text, kBlanks)));
-  if (!v || (info.HasRange && (*v < info.Min || *v > info.Max))) return false;
+  if (!v || (k.hasRange && (*v < k.min || *v > k.max))) return false;
   value = *v;
   return true;
 }
 
-bool StringFits(const TKeyInfo& info, const std::string& text) {
-  return !info.IsExtension || (!text.empty() && text.find_first_of(std::string("/\0", 2)) == std::string::npos);
+bool StringFits(const KeyEntry& k, const std::string& text) {
+  return !k.isExtension || (!text.empty() && text.find_first_of(std::string("/\0", 2)) == std::string::npos);
 }
 
 // A value name, an alias or an ordinal.
-bool EnumerationFits(const TKeyInfo& info, const std::string& t, int& value) {
+bool EnumerationFits(const KeyEntry& k, const std::string& t, int& value) {
   const std::string text = std::string(Trim(t, kBlanks));
-  for (size_t i = 0; i < info.ValueNames.size(); ++i)
-    if (SameText(info.ValueNames[i], text)) return value = static_cast<int>(i), true;
-  for (const auto& [word, ordinal] : info.Aliases)
+  const std::vector<std::string>& names = k.valueNames();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SameText(names[i], text)) return value = static_cast<int>(i), true;
+  for (const auto& [word, ordinal] : k.aliases)
     if (SameText(word, text)) return value = ordinal, true;
   auto v = TSetBase::TextToInteger(text);
-  if (!v || *v < 0 || static_cast<size_t>(*v) >= info.ValueNames.size()) return false;
+  if (!v || *v < 0 || static_cast<size_t>(*v) >= names.size()) return false;
   value = *v;
   return true;
 }
 
-void ReportBadValue(const TSetBase& section, const TKeyInfo& info, const std::string& text,
+const TKeyInfo& InfoOf(const KeyEntry& k);
+
+void ReportBadValue(const TSetBase& section, const KeyEntry& k, const std::string& text,
                     std::vector<std::string>* badValues) {
   if (!badValues) return;
+  const TKeyInfo& info = InfoOf(k);
   const std::string file = section.StoreFileName();
   const std::string shown = info.Default.empty() ? "(empty)" : info.Default;
   badValues->push_back((file.empty() ? std::string("The settings hold") : "The settings file " + file + " holds") +
@@ -134,18 +155,20 @@ auto& FieldOf(TSetBase& s) {
   return static_cast<typename MemberOf<decltype(Field)>::Section&>(s).*Field;
 }
 
-const TStringList kNoWords;
+const TStringList& NoWords() {
+  static const TStringList none;
+  return none;
+}
 
 template <auto Accessor, auto Field, typename D>
-KeyEntry Make(const char* section, const char* key, const D& def, const char* meaning) {
+constexpr KeyEntry Make(const char* section, const char* key, const D& def, const char* meaning) {
   using F = typename MemberOf<decltype(Field)>::Field;
   KeyEntry e;
-  e.info.Section = section;
-  e.info.Key = key;
-  e.info.Meaning = meaning;
+  e.section = section;
+  e.key = key;
+  e.meaning = meaning;
   if constexpr (std::is_same_v<F, bool>) {
-    e.info.Kind = TKeyKind::Boolean;
-    e.info.Default = def ? "true" : "false";
+    e.kind = TKeyKind::Boolean;
     e.defaultValue = def;
     e.get = [](const KeyEntry&, TSettings& s) { return std::string(FieldOf<Accessor, Field>(s) ? "true" : "false"); };
     e.set = [](const KeyEntry&, TSettings& s, const std::string& t) {
@@ -154,10 +177,11 @@ KeyEntry Make(const char* section, const char* key, const D& def, const char* me
       FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = k.defaultValue != 0;
-      const auto text = s.ReadText(k.info.Key);
+      if (!stored) return;
+      const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       // Stored as an ordinal: any integer but 0 is true.
       if (auto v = TSetBase::TextToInteger(*text)) {
@@ -169,73 +193,72 @@ KeyEntry Make(const char* section, const char* key, const D& def, const char* me
         own = v;
         return;
       }
-      ReportBadValue(s, k.info, *text, bad);
+      ReportBadValue(s, k, *text, bad);
     };
-    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(std::string(k.key), FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, int>) {
-    e.info.Kind = TKeyKind::Integer;
-    e.info.Default = std::to_string(def);
+    e.kind = TKeyKind::Integer;
     e.defaultValue = def;
     e.get = [](const KeyEntry&, TSettings& s) { return std::to_string(FieldOf<Accessor, Field>(s)); };
     e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
       int v;
-      if (!IntegerFits(k.info, t, v)) return false;
+      if (!IntegerFits(k, t, v)) return false;
       FieldOf<Accessor, Field>(s) = v;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = k.defaultValue;
-      const auto text = s.ReadText(k.info.Key);
+      if (!stored) return;
+      const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       int v;
-      if (IntegerFits(k.info, *text, v))
+      if (IntegerFits(k, *text, v))
         own = v;
       else
-        ReportBadValue(s, k.info, *text, bad);
+        ReportBadValue(s, k, *text, bad);
     };
-    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(std::string(k.key), FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, std::string>) {
-    e.info.Kind = TKeyKind::String;
-    e.info.Default = def;
+    static_assert(std::is_convertible_v<D, std::string_view>, "a string's default is a literal");
+    e.kind = TKeyKind::String;
+    e.defaultText = def;
     e.get = [](const KeyEntry&, TSettings& s) { return FieldOf<Accessor, Field>(s); };
     e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
-      if (!StringFits(k.info, t)) return false;
+      if (!StringFits(k, t)) return false;
       FieldOf<Accessor, Field>(s) = t;
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
-      own = k.info.Default;
-      const auto text = s.ReadText(k.info.Key);
+      own = k.defaultText;
+      if (!stored) return;
+      const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
-      if (StringFits(k.info, *text))
+      if (StringFits(k, *text))
         own = *text;
       else
-        ReportBadValue(s, k.info, *text, bad);
+        ReportBadValue(s, k, *text, bad);
     };
-    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(std::string(k.key), FieldOf<Field>(s)); };
   } else if constexpr (std::is_same_v<F, TStringList>) {
-    static_assert(std::is_same_v<D, TStringList>, "a list's default is a list that lives as long as the table");
-    e.info.Kind = TKeyKind::StringList;
-    e.info.Default = ListText(def);
-    e.defaultList = &def;
+    static_assert(std::is_convertible_v<D, const TStringList& (*)()>, "a list's default is a function that gives it");
+    e.kind = TKeyKind::StringList;
+    e.defaultList = def;
     e.get = [](const KeyEntry&, TSettings& s) { return ListText(FieldOf<Accessor, Field>(s)); };
     e.set = [](const KeyEntry&, TSettings& s, const std::string& t) {
       FieldOf<Accessor, Field>(s) = ParseList(t);
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>*) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>*) {
       F& own = FieldOf<Field>(s);
-      if (!s.ReadItem(k.info.Key, own)) own = *k.defaultList;
+      if (!stored || !s.ReadItem(std::string(k.key), own)) own = k.defaultList();
     };
-    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(k.info.Key, FieldOf<Field>(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteItem(std::string(k.key), FieldOf<Field>(s)); };
   } else {
     static_assert(std::is_enum_v<F>);
-    e.info.Kind = TKeyKind::Enumeration;
-    const auto& names = NamesOf(static_cast<F*>(nullptr));
-    e.info.ValueNames = names;
-    e.info.Default = names[static_cast<size_t>(def)];
+    e.kind = TKeyKind::Enumeration;
+    e.valueNames = []() -> const std::vector<std::string>& { return NamesOf(static_cast<F*>(nullptr)); };
     e.defaultValue = static_cast<int>(def);
     e.get = [](const KeyEntry&, TSettings& s) {
       const auto& names = NamesOf(static_cast<F*>(nullptr));
@@ -244,36 +267,37 @@ KeyEntry Make(const char* section, const char* key, const D& def, const char* me
     };
     e.set = [](const KeyEntry& k, TSettings& s, const std::string& t) {
       int v;
-      if (!EnumerationFits(k.info, t, v)) return false;
+      if (!EnumerationFits(k, t, v)) return false;
       FieldOf<Accessor, Field>(s) = static_cast<F>(v);
       return true;
     };
-    e.read = [](const KeyEntry& k, TSetBase& s, std::vector<std::string>* bad) {
+    e.read = [](const KeyEntry& k, TSetBase& s, bool stored, std::vector<std::string>* bad) {
       F& own = FieldOf<Field>(s);
       own = static_cast<F>(k.defaultValue);
-      const auto text = s.ReadText(k.info.Key);
+      if (!stored) return;
+      const auto text = s.ReadText(std::string(k.key));
       if (!text) return;
       int v;
-      if (EnumerationFits(k.info, *text, v))
+      if (EnumerationFits(k, *text, v))
         own = static_cast<F>(v);
       else
-        ReportBadValue(s, k.info, *text, bad);
+        ReportBadValue(s, k, *text, bad);
     };
-    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteEnum(k.info.Key, FieldOf<Field>(s)); };
+    e.write = [](const KeyEntry& k, TSetBase& s) { s.WriteEnum(std::string(k.key), FieldOf<Field>(s)); };
   }
   return e;
 }
 
-// A plain array: its elements are built in place, where a vector's initializer list would
-// copy every entry with its four functions once more.
-std::span<const KeyEntry> Entries() {
-  using S = TSettings;
-  static const KeyEntry entries[]{
+constexpr TAlias kBackupAliases[]{{"inplace", cmInPlace}, {"backup", cmInPlaceWithBackup}, {"output", cmSeperateOutput}};
+
+using S = TSettings;
+
+constexpr KeyEntry kEntries[]{
       Make<&S::Log, &TSetLog::LogLevel>("Log", "LogLevel", eLogFiles,
            "what the log records: errors only; also each file; also every token"),
       Make<&S::Log, &TSetLog::LogPlace>("Log", "LogPlace", eLogTempDir,
            "the log's folder: the user's own log folder; the program's folder; SpecifiedDirectory"),
-      Make<&S::Log, &TSetLog::SpecifiedDirectory>("Log", "SpecifiedDirectory", std::string(),
+      Make<&S::Log, &TSetLog::SpecifiedDirectory>("Log", "SpecifiedDirectory", "",
            "the log's folder for eLogSpecifiedDir; empty: the user's own log folder"),
       Make<&S::Log, &TSetLog::ViewLogAfterRun>("Log", "ViewLogAfterRun", false,
            "show the log after each run (the command line prints its path)"),
@@ -281,20 +305,20 @@ std::span<const KeyEntry> Entries() {
 
       Make<&S::File, &TSetFile::BackupMode>("File", "BackupMode", cmSeperateOutput,
            "in place; in place with a backup file; a separate output file (`--backup`)")
-          .Aliases({{"inplace", cmInPlace}, {"backup", cmInPlaceWithBackup}, {"output", cmSeperateOutput}}),
+          .Aliases(kBackupAliases),
       Make<&S::File, &TSetFile::SourceMode>("File", "SourceMode", fmSingleFile,
            "one file, a folder, or a folder tree (the command line sets it from each PATH)"),
-      Make<&S::File, &TSetFile::Input>("File", "Input", std::string(),
+      Make<&S::File, &TSetFile::Input>("File", "Input", "",
            "the file or folder last formatted in the desktop program"),
-      Make<&S::File, &TSetFile::BackupExt>("File", "BackupExt", std::string("bak"),
+      Make<&S::File, &TSetFile::BackupExt>("File", "BackupExt", "bak",
            "extension of backup files, without the dot")
           .Extension(),
-      Make<&S::File, &TSetFile::OutputExt>("File", "OutputExt", std::string("out"),
+      Make<&S::File, &TSetFile::OutputExt>("File", "OutputExt", "out",
            "extension of separate output files, without the dot")
           .Extension(),
-      Make<&S::File, &TSetFile::ExclusionsFiles>("File", "ExclusionsFiles", kNoWords,
+      Make<&S::File, &TSetFile::ExclusionsFiles>("File", "ExclusionsFiles", NoWords,
            "file names, without folder and extension, that folder runs skip"),
-      Make<&S::File, &TSetFile::ExclusionsDirs>("File", "ExclusionsDirs", kNoWords,
+      Make<&S::File, &TSetFile::ExclusionsDirs>("File", "ExclusionsDirs", NoWords,
            "folder names that folder runs skip"),
 
       Make<&S::Obfuscate, &TSetObfuscate::Enabled>("Obfuscate", "Enabled", false,
@@ -409,7 +433,7 @@ std::span<const KeyEntry> Entries() {
 
       Make<&S::SpecificWordCaps, &TSetAnyWordCaps::Enabled>("SpecificWordCaps", "Enabled", true,
            "give the words of Words the letter case written there"),
-      Make<&S::SpecificWordCaps, &TSetAnyWordCaps::Words>("SpecificWordCaps", "Words", TSetAnyWordCaps::SortedBuiltInWords(),
+      Make<&S::SpecificWordCaps, &TSetAnyWordCaps::Words>("SpecificWordCaps", "Words", TSetAnyWordCaps::SortedBuiltInWords,
            "the words, as they should be written"),
 
       Make<&S::Align, &TSetAlign::AlignAssign>("Align", "AlignAssign", false, "align the := of consecutive assignments"),
@@ -424,7 +448,7 @@ std::span<const KeyEntry> Entries() {
       Make<&S::Align, &TSetAlign::InterfaceOnly>("Align", "InterfaceOnly", false, "align in the interface section only"),
 
       Make<&S::Replace, &TSetReplace::Enabled>("Replace", "Enabled", false, "replace the words of Words"),
-      Make<&S::Replace, &TSetReplace::Words>("Replace", "Words", kNoWords, "entries \"find; replacement\""),
+      Make<&S::Replace, &TSetReplace::Words>("Replace", "Words", NoWords, "entries \"find; replacement\""),
 
       Make<&S::Uses, &TSetUses::RemoveEnabled>("Uses", "RemoveEnabled", false, "remove the units of Remove from uses clauses"),
       Make<&S::Uses, &TSetUses::InsertInterfaceEnabled>("Uses", "InsertInterfaceEnabled", false,
@@ -433,18 +457,18 @@ std::span<const KeyEntry> Entries() {
            "add the units of InsertImplementation to the implementation's uses clause"),
       Make<&S::Uses, &TSetUses::FindReplaceEnabled>("Uses", "FindReplaceEnabled", false,
            "where all the units of Find are used, use those of Replace instead"),
-      Make<&S::Uses, &TSetUses::Remove>("Uses", "Remove", kNoWords, "units to remove"),
-      Make<&S::Uses, &TSetUses::InsertInterface>("Uses", "InsertInterface", kNoWords, "units to add in the interface"),
-      Make<&S::Uses, &TSetUses::InsertImplementation>("Uses", "InsertImplementation", kNoWords,
+      Make<&S::Uses, &TSetUses::Remove>("Uses", "Remove", NoWords, "units to remove"),
+      Make<&S::Uses, &TSetUses::InsertInterface>("Uses", "InsertInterface", NoWords, "units to add in the interface"),
+      Make<&S::Uses, &TSetUses::InsertImplementation>("Uses", "InsertImplementation", NoWords,
            "units to add in the implementation"),
-      Make<&S::Uses, &TSetUses::Find>("Uses", "Find", kNoWords, "units to find"),
-      Make<&S::Uses, &TSetUses::Replace>("Uses", "Replace", kNoWords, "their replacements"),
+      Make<&S::Uses, &TSetUses::Find>("Uses", "Find", NoWords, "units to find"),
+      Make<&S::Uses, &TSetUses::Replace>("Uses", "Replace", NoWords, "their replacements"),
 
-      Make<&S::UI, &TSetUi::LastSettingsPage>("UI", "LastSettingsPage", std::string(),
+      Make<&S::UI, &TSetUi::LastSettingsPage>("UI", "LastSettingsPage", "",
            "the desktop settings page shown last"),
-  };
-  return std::span<const KeyEntry>(entries);
-}
+};
+
+std::span<const KeyEntry> Entries() { return kEntries; }
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string out;
@@ -462,9 +486,9 @@ const KeyEntry* FindEntry(const std::string& section, const std::string& key, st
   }
   std::vector<std::string> keys;
   for (const auto& e : Entries()) {
-    if (e.info.Section != *sectionName) continue;
-    if (SameText(e.info.Key, key)) return &e;
-    keys.push_back(e.info.Key);
+    if (e.section != *sectionName) continue;
+    if (SameText(e.key, key)) return &e;
+    keys.emplace_back(e.key);
   }
   error = "Unknown key \"" + key + "\" in the settings section " + *sectionName + "; its keys are: " + JoinNames(keys);
   return nullptr;
@@ -475,11 +499,47 @@ const KeyEntry* FindEntry(const std::string& section, const std::string& key, st
 const std::vector<TKeyInfo>& SettingsKeys() {
   static const std::vector<TKeyInfo> keys = [] {
     std::vector<TKeyInfo> k;
-    for (const auto& e : Entries()) k.push_back(e.info);
+    for (const auto& e : Entries()) {
+      TKeyInfo info;
+      info.Section = e.section;
+      info.Key = e.key;
+      info.Kind = e.kind;
+      info.Meaning = e.meaning;
+      info.HasRange = e.hasRange;
+      info.Min = e.min;
+      info.Max = e.max;
+      info.IsExtension = e.isExtension;
+      for (const auto& [word, ordinal] : e.aliases) info.Aliases.emplace_back(word, ordinal);
+      switch (e.kind) {
+        case TKeyKind::Boolean:
+          info.Default = e.defaultValue ? "true" : "false";
+          break;
+        case TKeyKind::Integer:
+          info.Default = std::to_string(e.defaultValue);
+          break;
+        case TKeyKind::String:
+          info.Default = e.defaultText;
+          break;
+        case TKeyKind::StringList:
+          info.Default = ListText(e.defaultList());
+          break;
+        case TKeyKind::Enumeration:
+          info.ValueNames = e.valueNames();
+          info.Default = info.ValueNames[static_cast<size_t>(e.defaultValue)];
+          break;
+      }
+      k.push_back(std::move(info));
+    }
     return k;
   }();
   return keys;
 }
+
+namespace {
+
+const TKeyInfo& InfoOf(const KeyEntry& k) { return SettingsKeys()[static_cast<size_t>(&k - kEntries)]; }
+
+}  // namespace
 
 const std::vector<std::string>& SettingsSectionNames() {
   static const std::vector<std::string> names{"Log",   "File",     "Obfuscate", "Clarify", "Indent",
@@ -506,7 +566,7 @@ const char* KeyKindName(TKeyKind kind) {
 
 const TKeyInfo* FindKeyInfo(const std::string& section, const std::string& key) {
   for (const auto& e : Entries())
-    if (SameText(e.info.Section, section) && SameText(e.info.Key, key)) return &e.info;
+    if (SameText(e.section, section) && SameText(e.key, key)) return &InfoOf(e);
   return nullptr;
 }
 
@@ -543,12 +603,12 @@ bool SetKeyFromText(TSettings& settings, const std::string& section, const std::
   const KeyEntry* e = FindEntry(section, key, error);
   if (!e) return false;
   if (!e->set(*e, settings, text)) {
-    error = "Invalid value \"" + text + "\" for " + e->info.Section + "." + e->info.Key + ": expected " +
-            AllowedValuesText(e->info);
+    error = "Invalid value \"" + text + "\" for " + std::string(e->section) + "." + std::string(e->key) +
+            ": expected " + AllowedValuesText(InfoOf(*e));
     return false;
   }
   // The replace section's derived lists follow its entries.
-  if (e->info.Section == "Replace") settings.Replace().SplitWords();
+  if (e->section == "Replace") settings.Replace().SplitWords();
   error.clear();
   return true;
 }
@@ -563,13 +623,14 @@ bool GetKeyText(TSettings& settings, const std::string& section, const std::stri
 }
 
 void ReadSectionKeys(TSetBase& section, std::vector<std::string>* badValues) {
+  const bool stored = section.HasStoredSection();
   for (const auto& e : Entries())
-    if (e.info.Section == section.Section()) e.read(e, section, badValues);
+    if (e.section == section.Section()) e.read(e, section, stored, badValues);
 }
 
 void WriteSectionKeys(TSetBase& section) {
   for (const auto& e : Entries())
-    if (e.info.Section == section.Section()) e.write(e, section);
+    if (e.section == section.Section()) e.write(e, section);
 }
 
 namespace {
@@ -610,10 +671,10 @@ std::string SettingsReference() {
   std::string out;
   for (const std::string& section : SettingsSectionNames()) {
     out += "\n**" + section + "**\n\n| key | type | default | allowed | meaning |\n|---|---|---|---|---|\n";
-    for (const auto& e : Entries()) {
-      if (e.info.Section != section) continue;
-      out += "| `" + e.info.Key + "` | " + KeyKindName(e.info.Kind) + " | " + ReferenceDefault(e.info) + " | " +
-             ReferenceAllowed(e.info) + " | " + e.info.Meaning + " |\n";
+    for (const TKeyInfo& info : SettingsKeys()) {
+      if (info.Section != section) continue;
+      out += "| `" + info.Key + "` | " + KeyKindName(info.Kind) + " | " + ReferenceDefault(info) + " | " +
+             ReferenceAllowed(info) + " | " + info.Meaning + " |\n";
     }
   }
   return out;

@@ -348,6 +348,9 @@ json TLspServer::Initialize(const json& params) {
     KivIdeRegister::Initialize(&host_, options_.SettingsFileName);
   loaded_ = true;
   KivIdeRegister::Register();
+  // An IDE waits before installing the menu so that its own start-up finishes first; an
+  // editor has nothing to wait for, and its first request waits on this answer.
+  if (TDelay* delay = KivIdeRegister::Delay(); delay != nullptr && !delay->Done && delay->Timer) delay->DoItNow();
   WaitUntil([] {
     const TDelay* delay = KivIdeRegister::Delay();
     return delay == nullptr || delay->Done;
@@ -380,9 +383,23 @@ json TLspServer::Shutdown() {
 
 void TLspServer::Unload(bool storeSettings) {
   host_.ForgetSettings();
-  if (!storeSettings)
-    if (TKivIdeMain* main = KivIdeRegister::MainObject(); main != nullptr && main->Settings)
-      main->Settings->WriteOnDestroy = false;
+  if (TKivIdeMain* main = KivIdeRegister::MainObject(); main != nullptr && main->Settings) {
+    TSettings& settings = *main->Settings;
+    if (!storeSettings) {
+      settings.WriteOnDestroy = false;
+    } else if (settings.WriteOnDestroy) {
+      // The server changes no setting of its own (the settings dialog is a program that
+      // stores its changes itself), so a file that no longer holds what the server read
+      // was changed by another program while the editor ran: it is left as it is.
+      const std::string& file = settings.Store().FileName();
+      TSettings onDisk(file);
+      onDisk.WriteOnDestroy = false;
+      if (!onDisk.LoadError().empty() || onDisk.ExportText() != settings.ExportText()) {
+        settings.WriteOnDestroy = false;
+        LogMessage("The settings file " + file + " changed while the editor ran; it is left as it is");
+      }
+    }
+  }
   KivIdeRegister::Finalize();
   loaded_ = false;
 }

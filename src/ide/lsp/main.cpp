@@ -17,7 +17,8 @@ const char* const Usage =
     "\n"
     "A language server on standard input and output that formats Delphi Object Pascal:\n"
     "document and range formatting, and the commands plexor.currentSourceFile, plexor.allFilesInProject,\n"
-    "plexor.allOpenFiles and plexor.settings. Settings are the user's settings store.\n"
+    "plexor.allOpenFiles and plexor.settings. Settings are the nearest .plexor.reg above a document,\n"
+    "else the user's settings store.\n"
     "\n"
     "  --settings-program PROGRAM  the program that shows the settings dialog, started as\n"
     "                              PROGRAM --settings-dialog (default: vesk-plexor)\n";
@@ -53,7 +54,11 @@ int main(int argc, char** argv) {
                 << plexor::KivIdeRegister::GetPackageInfoTable().Description << ")\n";
       return 0;
     }
-    if (arg == "--settings-program" && i + 1 < argc) {
+    if (arg == "--settings-program") {
+      if (i + 1 >= argc) {
+        std::cerr << "plexor-lsp: --settings-program needs a PROGRAM\n\n" << Usage;
+        return 2;
+      }
       options.SettingsProgram = argv[++i];
       programGiven = true;
       continue;

@@ -102,7 +102,7 @@ TEST_F(LogTest, LinePrefixesAndPlatformLineBreaks) {
 }
 
 TEST_F(LogTest, SecondRunStartsTheFileAfresh) {
-  log.LogPriorityMessage("first run");
+  for (const char* line : {"first run", "a longer line of the first run", "its last line"}) log.LogPriorityMessage(line);
   log.CloseLog();
   EXPECT_FALSE(log.IsOpen);
   log.LogPriorityMessage("second run");
@@ -110,9 +110,8 @@ TEST_F(LogTest, SecondRunStartsTheFileAfresh) {
   EXPECT_EQ(BodyLines(), (std::vector<std::string>{"second run"}));
 }
 
-// Last run's log is replaced rather than truncated where nothing can tell the difference:
-// its permissions stay, and a log with a second name is still truncated in place, so that
-// both names keep showing the same, new log.
+// Last run's log is written over in place: its permissions stay, and a log with a second
+// name shows the same, new log under both.
 TEST_F(LogTest, LastRunsLogKeepsItsPermissionsAndItsOtherNames) {
   log.LogPriorityMessage("first run");
   log.CloseLog();
@@ -122,6 +121,14 @@ TEST_F(LogTest, LastRunsLogKeepsItsPermissionsAndItsOtherNames) {
   EXPECT_EQ(BodyLines(), (std::vector<std::string>{"second run"}));
   EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  // A log of one's own made read-only is still replaced, keeping its permissions.
+  fs::permissions(Path(), fs::perms::owner_read);
+  log.LogPriorityMessage("read-only run");
+  log.CloseLog();
+  EXPECT_EQ(BodyLines(), (std::vector<std::string>{"read-only run"}));
+  EXPECT_EQ(fs::status(Path()).permissions() & fs::perms::all, fs::perms::owner_read);
+  fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   const fs::path other = dir / "kept.log";
   fs::create_hard_link(Path(), other);

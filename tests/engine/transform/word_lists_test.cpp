@@ -58,6 +58,32 @@ TEST(SpecificWordCaps, GivesListedWordsTheCaseOfTheList) {
   });
 }
 
+// The default list is a table the compiler builds; any other list is built at run start.
+// Both give every built-in word its listed spelling, whatever case it came in.
+TEST(SpecificWordCaps, TheBuiltInTableAndAListBuiltAtRunStartAgree) {
+  std::string source;
+  std::string expected;
+  for (const std::string& word : TSetAnyWordCaps::SortedBuiltInWords()) {
+    source += "x := " + AsciiLowerCase(word) + ";\r\n";
+    expected += "x := " + word + ";\r\n";
+  }
+  TSettings builtIn("");
+  ClarifyNothing(builtIn);
+  Caps()(builtIn);
+  TSettings listed("");
+  ClarifyNothing(listed);
+  TStringList words = TSetAnyWordCaps::SortedBuiltInWords();
+  words.push_back("");  // no longer the default list, but no other word
+  Caps(words)(listed);
+  EXPECT_TRUE(SameText(expected, RunChainCapturing(source, builtIn).text));
+  EXPECT_TRUE(SameText(expected, RunChainCapturing(source, listed).text));
+}
+
+TEST(SpecificWordCaps, ListedWordsOfEveryLengthAreFound) {
+  RunCases({{"words of several lengths, unsorted", "ab abc alpha zeta abcd;", "AB ABC Alpha Zeta abcd;",
+             {"Specific word caps: 4 changes were made"}, Caps({"Zeta", "ABC", "Alpha", "AB"})}});
+}
+
 TEST(Replace, ReplacesWholeIdentifiers) {
   RunCases({
       {"a find entry matches whatever its case; the replacement keeps its own",
