@@ -847,7 +847,9 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (token.ProcedureSection != psNotInProcedure) return;
   if (CodeSections.Contains(FileSection) && SectionWords.Contains(token.Word)) {
     SetImplicitBlock();
-  } else if (ProgramDefSections.Contains(FileSection) && token.Word == wBegin && !InImplicitBlock) {
+  } else if ((ProgramDefSections.Contains(FileSection) || FileSection == fsBeforeInterface) && token.Word == wBegin &&
+             !InImplicitBlock) {
+    // Also the main block of a program without a "program" heading.
     SetImplicitBlock();
   }
 }

@@ -59,6 +59,11 @@ TEST(LeftoverLayouts, AsAUserWouldLayThemOut) {
        "begin\nInner;\nend;\nprocedure Inner;\nbegin\nend;\nbegin\nOther;\nend;\nend.\n",
        "unit U;\n\ninterface\n\nimplementation\n\nprocedure Outer;\n  procedure Inner; forward;\n  procedure Other;\n"
        "  begin\n    Inner;\n  end;\n  procedure Inner;\n  begin\n  end;\nbegin\n  Other;\nend;\n\nend.\n"},
+      // A program may leave out its "program" heading; its main block is a block all the same
+      // (a shaken packages/gtk2/examples/gtkglext/gears.pas kept " end." indented).
+      {"the main block of a program without a heading",
+       "uses a;\nprocedure P;\nbegin\n  x;\nend;\n  begin\n      P;\n    end.\n",
+       "uses a;\n\nprocedure P;\nbegin\n  x;\nend;\n\nbegin\n  P;\nend.\n"},
   };
   ForEachCase(rows, [](const TLayoutRow& row) {
     TSettings settings("");
