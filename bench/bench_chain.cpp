@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_support.h"
@@ -38,22 +39,26 @@ struct TCorpus {
   std::size_t skipped = 0;
 };
 
-// Converts every unit once in each mode and keeps those both modes convert.
+// Converts every unit once in each mode and keeps those both modes convert. On a thread
+// of its own: what the engine keeps per thread (the lexeme rule's answers, freed tokens)
+// then starts empty on the thread that is timed, as it does in a run of the program.
 const TCorpus& Corpus() {
   static const TCorpus corpus = [] {
     TCorpus c;
-    TBenchSettings clarify, obfuscate;
-    obfuscate->Obfuscate().Enabled = true;
-    TStringConverter toClarify, toObfuscate;
-    toClarify.SetSettings(clarify.get());
-    toObfuscate.SetSettings(obfuscate.get());
-    for (auto& unit : plexor::bench::LoadUnits()) {
-      toClarify.FileName = toObfuscate.FileName = unit.name;
-      if (toClarify.ConvertText(unit.text) && toObfuscate.ConvertText(unit.text))
-        c.units.push_back(std::move(unit));
-      else
-        ++c.skipped;
-    }
+    std::thread([&c] {
+      TBenchSettings clarify, obfuscate;
+      obfuscate->Obfuscate().Enabled = true;
+      TStringConverter toClarify, toObfuscate;
+      toClarify.SetSettings(clarify.get());
+      toObfuscate.SetSettings(obfuscate.get());
+      for (auto& unit : plexor::bench::LoadUnits()) {
+        toClarify.FileName = toObfuscate.FileName = unit.name;
+        if (toClarify.ConvertText(unit.text) && toObfuscate.ConvertText(unit.text))
+          c.units.push_back(std::move(unit));
+        else
+          ++c.skipped;
+      }
+    }).join();
     c.bytes = plexor::bench::TotalBytes(c.units);
     std::fprintf(stderr, "%zu units, %lld bytes; %zu left out (beyond the token limit)\n",
                  c.units.size(), static_cast<long long>(c.bytes), c.skipped);

@@ -7,7 +7,8 @@
 # instructions over the chain's: the share of its speed the chain would have at equal speed
 # per instruction).
 #
-#   bench/chain_instructions.sh [clarify|obfuscate ...]   (default: both)
+#   bench/chain_instructions.sh [clarify|obfuscate|clarify-first|obfuscate-first ...]
+#                                          (default: clarify and obfuscate, settled)
 #
 # Environment: BENCH_CHAIN (default build/bench/bench_chain), CORPUS (default
 # /usr/share/fpcsrc/3.2.2). Needs valgrind; takes about a minute per mode.
@@ -30,21 +31,39 @@ done < <(find "$corpus" -type f \( -name '*.pas' -o -name '*.pp' \) -size +20k -
 units=$(find "$work/src" -name '*.pas' | wc -l)
 ((units > 0)) || { echo "chain_instructions: no units in $corpus" >&2; exit 2; }
 
-printf '%-10s %16s %16s %8s\n' mode chain tokeniser share
+printf '%-16s %16s %16s %8s\n' mode chain tokeniser share
 for mode in "${modes[@]}"; do
   case $mode in
-    clarify) filter=BM_ClarifyChain ;;
-    obfuscate) filter=BM_ObfuscateChain ;;
+    clarify) filter='BM_ClarifyChain/' ;;
+    obfuscate) filter='BM_ObfuscateChain/' ;;
+    clarify-first) filter='BM_ClarifyChainFirstPassOnly' ;;
+    obfuscate-first) filter='BM_ObfuscateChainFirstPassOnly' ;;
     *) echo "chain_instructions: unknown mode $mode" >&2; exit 2 ;;
   esac
   PLEXOR_BENCH_SOURCES=$work/src valgrind --tool=callgrind --toggle-collect='*RunChain*' \
     --callgrind-out-file="$work/cg.$mode" "$bench" --benchmark_filter="$filter" >/dev/null 2>&1
-  callgrind_annotate --inclusive=yes "$work/cg.$mode" >"$work/ann.$mode" 2>/dev/null
-  # In RunChain's own lines: the call that converts every unit once, and the tokeniser
-  # passes timed right before (two per unit) just above it.
-  line=$(grep -n "=> .*TConverter::DoConvertUnit() (${units}x)" "$work/ann.$mode" | head -1 | cut -d: -f1)
-  [[ -n $line ]] || { echo "chain_instructions: no conversion calls found for $mode" >&2; exit 1; }
-  chain=$(sed -n "${line}p" "$work/ann.$mode" | awk '{print $1}' | tr -d ,)
-  tok2=$(head -n "$line" "$work/ann.$mode" | grep "=> .*TTokeniser::GetNextToken() (" | tail -1 | awk '{print $1}' | tr -d ,)
-  printf '%-10s %16d %16d %8.3f\n' "$mode" "$chain" "$((tok2 / 2))" "$(echo "$tok2 / 2 / $chain" | bc -l)"
+  # Callers with their inclusive costs; of the function named by the block's "*" line, the
+  # cost of the calls from RunChain itself: the conversions of every unit once, and the two
+  # tokeniser passes per unit timed right before them. (Read from the call graph rather
+  # than from annotated source, which needs the sources at the paths the build recorded.)
+  callgrind_annotate --tree=caller --inclusive=yes --auto=no --threshold=100 "$work/cg.$mode" >"$work/ann.$mode" 2>/dev/null
+  from_run_chain() {
+    awk -v callee="$1" '
+      /^$/ { n = 0; next }
+      { block[++n] = $0 }
+      /^ *[0-9,]+ .*\*  / && (p = index($0, callee)) {
+        rest = substr($0, p + length(callee))
+        if (rest != "" && substr(rest, 1, 1) != " ") next
+        for (i = 1; i < n; i++)
+          if (block[i] ~ /< .*RunChain\(/) { split(block[i], f, " "); gsub(",", "", f[1]); print f[1]; exit }
+      }' "$work/ann.$mode"
+  }
+  chain=$(from_run_chain 'plexor::TConverter::DoConvertUnit()')
+  tok2=$(from_run_chain 'plexor::TTokeniser::GetNextToken()')
+  if [[ -z $chain || -z $tok2 ]]; then
+    echo "chain_instructions: no conversion or tokeniser calls found for $mode; the call graph has:" >&2
+    grep -B4 'DoConvertUnit() \[\|TTokeniser::GetNextToken() \[' "$work/ann.$mode" | cut -c1-160 >&2
+    exit 1
+  fi
+  printf '%-16s %16d %16d %8.3f\n' "$mode" "$chain" "$((tok2 / 2))" "$(echo "$tok2 / 2 / $chain" | bc -l)"
 done

@@ -9,7 +9,7 @@ namespace plexor {
 void TBufferedTokenProcessor::FillBuffer(int n) {
   TMemberChain* chain = Chain();
   if (!chain) NotWired();
-  while (Count() < n) Buffer.push_back(chain->Input(ChainIndex()));
+  while (Count() < n) Buffer.Append(chain->TakeInput(ChainIndex()));
 }
 
 int TBufferedTokenProcessor::BufferIndex(const TToken* token) const {

@@ -1,5 +1,8 @@
 #include "engine/framework/member_chain.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/engine_error.h"
 
 namespace plexor {
@@ -48,6 +51,17 @@ void TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
   for (std::size_t k = slots_.size(); k-- > 0;)
     if (slots_[k].step == sContextOnly)
       slots_[k].leftOut = static_cast<unsigned short>(1 + (k + 1 < slots_.size() ? slots_[k + 1].leftOut : 0));
+  for (std::size_t k = 0; k < slots_.size() && k < 64; ++k) {
+    const TSlot& slot = slots_[k];
+    const std::uint64_t bit = std::uint64_t{1} << k;
+    if (slot.step == sContextOnly) continue;
+    const bool all = slot.step != sFiltered;
+    for (int t = 0; t < 256; ++t)
+      if (all || slot.member->ContextTypes.Contains(static_cast<TTokenType>(t))) actsOnType_[t] |= bit;
+    if (!all)
+      for (int w = 0; w < 256; ++w)
+        if (slot.member->ContextWords.Contains(static_cast<TWord>(w))) actsOnWord_[w] |= bit;
+  }
   // Every member left out runs nowhere else either.
   for (TTokenProcessor* m : items)
     if (!m->Chain()) {
@@ -62,19 +76,21 @@ void TMemberChain::Clear() {
     if (TBufferedTokenProcessor* b = m->AsBuffered()) b->Buffer.SetReadyBit(nullptr, 0);
   }
   bufferReady_ = 0;
+  std::fill(std::begin(actsOnType_), std::end(actsOnType_), 0);
+  std::fill(std::begin(actsOnWord_), std::end(actsOnWord_), 0);
   slots_.clear();
   wired_.clear();
   first_ = nullptr;
 }
 
-TokenPtr TMemberChain::FromSource() {
+TToken* TMemberChain::FromSource() {
   if (!source_) throw EngineError(std::string("No token source in ") + first_->ClassName());
   TokenPtr token = source_->GetNextToken();
   if (!token) throw EngineError(std::string("No token from the source of ") + first_->ClassName());
-  return token;
+  return token.release();
 }
 
-TokenPtr TMemberChain::Walk(int index) {
+TToken* TMemberChain::Walk(int index) {
   int first = index;
   if (index < 64) {
     const std::uint64_t below = index == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << index) - 1;
@@ -86,21 +102,27 @@ TokenPtr TMemberChain::Walk(int index) {
       if (slot.buffered && !slot.buffered->Buffer.empty()) break;
     }
   }
-  TokenPtr token;
+  TToken* token;
   TSlot* slot;
   if (first >= 0) {
     slot = &slots_[static_cast<std::size_t>(first)];
-    token = slot->buffered->Buffer.pop_front();
+    token = slot->buffered->Buffer.TakeFront();
   } else {
     slot = &slots_.front();
     token = FromSource();
   }
   TSlot* const last = &slots_[static_cast<std::size_t>(index)];
+  TSlot* const base = slots_.data();
   for (;;) {
     Step(*slot, token);
     if (slot == last) return token;
     ++slot;
-    if (slot->leftOut && token->HasContext) {
+    if (!token->HasContext) continue;
+    if (index < 64) {
+      const std::uint64_t acting = MayAct(*token, static_cast<std::size_t>(slot - base), static_cast<std::size_t>(index));
+      if (!acting) return token;
+      slot = base + __builtin_ctzll(acting);
+    } else if (slot->leftOut) {
       slot += slot->leftOut;
       if (slot > last) return token;
     }

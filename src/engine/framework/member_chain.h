@@ -17,7 +17,10 @@ namespace plexor {
 // - members that would hand every token on unchanged are not called: disabled members
 //   without a buffer are left out, disabled buffered ones only give a token without
 //   context that of the token after it, as every buffered member does;
-// - position writers are done in place, and one whose work the next overwrites is skipped.
+// - position writers are done in place, and one whose work the next overwrites is skipped;
+// - a token with context goes straight to the next member that may act on it: the members
+//   that may act on a token type or word are one bit mask each, built at wiring from what
+//   the members declare (ContextTypes, ContextWords).
 class TMemberChain {
  public:
   TMemberChain() = default;
@@ -37,23 +40,27 @@ class TMemberChain {
   // The members that take tokens.
   int Size() const { return static_cast<int>(slots_.size()); }
   // The next token the last member hands on (the source's, when every member is left out).
-  TokenPtr Next() { return slots_.empty() ? FromSource() : Output(Size() - 1); }
+  TokenPtr Next() { return TokenPtr(slots_.empty() ? FromSource() : TakeOutput(Size() - 1)); }
   // The next token as member `index` receives it.
-  [[gnu::always_inline]] TokenPtr Input(int index) { return index == 0 ? FromSource() : Output(index - 1); }
-  // The next token as member `index` hands it on. Inline for the common cases of a token
-  // waiting in the member's buffer or in the one in front: look-ahead pulls nest member in
-  // member, and every call level they pass costs.
-  [[gnu::always_inline]] TokenPtr Output(int index) {
+  [[gnu::always_inline]] TokenPtr Input(int index) { return TokenPtr(TakeInput(index)); }
+  // The same, the caller taking over the token: within the chain a token travels as a plain
+  // pointer, which stays in a register where an owning one goes through memory at every
+  // move.
+  [[gnu::always_inline]] TToken* TakeInput(int index) { return index == 0 ? FromSource() : TakeOutput(index - 1); }
+  // The next token as member `index` hands it on, the caller taking it over. Inline for the
+  // common cases of a token waiting in the member's buffer or in the one in front:
+  // look-ahead pulls nest member in member, and every call level they pass costs.
+  [[gnu::always_inline]] TToken* TakeOutput(int index) {
     TSlot& slot = slots_[static_cast<std::size_t>(index)];
     if (slot.buffered && !slot.buffered->Buffer.empty()) {
-      TokenPtr token = slot.buffered->Buffer.pop_front();
+      TToken* token = slot.buffered->Buffer.TakeFront();
       Step(slot, token);
       return token;
     }
     if (index > 0) {
       TSlot& above = slots_[static_cast<std::size_t>(index) - 1];
       if (above.buffered && !above.buffered->Buffer.empty()) {
-        TokenPtr token = above.buffered->Buffer.pop_front();
+        TToken* token = above.buffered->Buffer.TakeFront();
         Step(above, token);
         Step(slot, token);
         return token;
@@ -82,16 +89,24 @@ class TMemberChain {
   };
 
   // TBufferedTokenProcessor's context copy for a buffered member, then the member's work.
-  // Inline, so that the calls into the member come from the sites that need them.
-  [[gnu::always_inline]] static void Step(TSlot& slot, TokenPtr& token) {
+  // Inline, so that the calls into the member come from the sites that need them. The
+  // token is owned by the caller; while a member works on it, it is held by an owning
+  // pointer, which the member's hooks take.
+  [[gnu::always_inline]] static void Step(TSlot& slot, TToken*& token) {
     // Nearly every token has its context from the first member on: test that first.
-    if (!token->HasContext && slot.buffered) slot.buffered->TakeContextFromNext(*token);
+    if (!token->HasContext && slot.buffered) [[unlikely]] {
+      TokenPtr held(token);
+      slot.buffered->TakeContextFromNext(*held);
+      token = held.release();
+    }
     TTokenProcessor* m = slot.member;
     // Branches, most frequent first, rather than a jump table: cheaper per slot.
     const TStep step = slot.step;
     if (step == sFiltered) [[likely]] {
       if (!m->WouldProcess(*token)) return;
-      m->OnProcessToken(token);
+      TokenPtr held(token);
+      m->OnProcessToken(held);
+      token = held.release();
     } else if (step == sPositions) {
       // WouldProcess's tests but for the context, which a position writer never narrows.
       if (m->IsEnabled && !token->FormatFlags.Intersects(m->FormatFlags) &&
@@ -99,7 +114,9 @@ class TMemberChain {
         slot.positions->Write(*token);
       return;
     } else if (step == sEveryToken) {
-      m->ProcessToken(token);
+      TokenPtr held(token);
+      m->ProcessToken(held);
+      token = held.release();
     } else {
       return;
     }
@@ -107,13 +124,27 @@ class TMemberChain {
   }
 
   [[noreturn]] static void NoTokenProcessed();
-  TokenPtr FromSource();
-  // Output in general: takes the token from the nearest member at or above `index` that
-  // has one ready (or from the source) and steps it through the members down to `index`.
-  TokenPtr Walk(int index);
+  TToken* FromSource();
+  // TakeOutput in general: takes the token from the nearest member at or above `index`
+  // that has one ready (or from the source) and steps it through the members down to
+  // `index`.
+  TToken* Walk(int index);
+
+  // The slots from `from` to `last` that may act on the token, as a mask (both below 64).
+  std::uint64_t MayAct(const TToken& token, std::size_t from, std::size_t last) const {
+    const std::uint64_t upTo = last == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << last) - 1;
+    return (actsOnType_[token.TokenType] | actsOnWord_[token.Word]) & upTo & (~std::uint64_t{0} << from);
+  }
 
   // Bit k: member k has tokens in its buffer (members from 64 on are looked at one by one).
   std::uint64_t bufferReady_ = 0;
+  // Bit k of the entry for a token type or a word: member k may act on a token with context
+  // of that type or word. A position writer and a member that sees every token act on
+  // all; a filtered member on those of its ContextTypes and ContextWords (the others it
+  // would refuse without a call); a left-out member on none. Members from 64 on are
+  // stepped one by one.
+  std::uint64_t actsOnType_[256] = {};
+  std::uint64_t actsOnWord_[256] = {};
   std::vector<TSlot> slots_;
   std::vector<TTokenProcessor*> wired_;  // every item, for Clear
   TTokenSource* source_ = nullptr;

@@ -37,9 +37,22 @@ class TTokenBuffer {
     ++count_;
     *readyWord_ |= readyBit_;
   }
+  // The same for a token the caller hands over as a plain pointer.
+  void Append(TToken* token) {
+    if (count_ == capacity_) {
+      TokenPtr held(token);  // freed if growing fails
+      Grow();
+      held.release();
+    }
+    slots_[(head_ + count_) & mask_] = token;
+    ++count_;
+    *readyWord_ |= readyBit_;
+  }
   // Takes the first token out.
-  TokenPtr pop_front() {
-    TokenPtr token(slots_[head_]);
+  TokenPtr pop_front() { return TokenPtr(TakeFront()); }
+  // The same, the caller taking over the token as a plain pointer.
+  TToken* TakeFront() {
+    TToken* token = slots_[head_];
     head_ = (head_ + 1) & mask_;
     if (--count_ == 0) *readyWord_ &= ~readyBit_;
     return token;

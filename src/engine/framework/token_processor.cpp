@@ -17,7 +17,7 @@ TokenPtr TTokenProcessor::Input() {
 
 TokenPtr TTokenProcessor::GetNextToken() {
   if (!chain_ || chainIndex_ < 0) NotWired();
-  return chain_->Output(chainIndex_);
+  return TokenPtr(chain_->TakeOutput(chainIndex_));
 }
 
 void TTokenProcessor::LogWarning(const TToken& token, const std::string& text) {

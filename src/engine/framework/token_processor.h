@@ -43,7 +43,8 @@ class TTokenProcessor : public TTokenSource {
   }
   // The token types and words a process acts on, tested before IsTokenInContext and
   // without a call: a token whose type is not in ContextTypes and whose word is not in
-  // ContextWords is not in context, and IsTokenInContext is not asked.
+  // ContextWords is not in context, and IsTokenInContext is not asked. Set them in the
+  // constructor: a chain reads them when it wires the member.
   TTokenTypeSet ContextTypes = TTokenTypeSet::All();
   TWordSet ContextWords;
   bool MayBeInContext(const TToken& token) const {

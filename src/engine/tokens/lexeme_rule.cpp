@@ -1,5 +1,6 @@
 #include "engine/tokens/lexeme_rule.h"
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/tokens/string_reader.h"
@@ -40,8 +41,53 @@ struct TProbe {
   }
 };
 
-bool ReadsAs(std::string_view text, const std::vector<std::string>& expected) {
-  return ReadLexemes(text) == expected;
+// The lexemes of each of two token texts. The same texts come by again and again, so each
+// thread keeps them for short texts; both answers stay valid until the next call.
+struct TLexemePair {
+  const std::vector<std::string>& left;
+  const std::vector<std::string>& right;
+};
+TLexemePair LexemesOf(std::string_view left, std::string_view right) {
+  constexpr std::size_t kLongest = 64;
+  constexpr std::size_t kMostKept = 1 << 12;
+  thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
+  thread_local std::vector<std::string> longLeft, longRight;
+  thread_local std::string key;
+  // Cleared before either lookup, never between them; adding to the map keeps the
+  // references it gave out.
+  if (kept.size() >= kMostKept) kept.clear();
+  auto one = [](std::string_view text, std::vector<std::string>& aside) -> const std::vector<std::string>& {
+    if (text.size() > kLongest) return aside = ReadLexemes(text);
+    key.assign(text);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    return kept.emplace(key, ReadLexemes(text)).first->second;
+  };
+  const std::vector<std::string>& first = one(left, longLeft);
+  return {first, one(right, longRight)};
+}
+
+TProbe& Probe() {
+  thread_local TProbe probe;
+  return probe;
+}
+
+// True when the text reads back as the lexemes of `left`, then `gap` (none when empty),
+// then those of `right`. Read and compared one token at a time: most texts differ early.
+bool ReadsAs(std::string text, const std::vector<std::string>& left, std::string_view gap,
+             const std::vector<std::string>& right) {
+  TProbe& probe = Probe();
+  probe.reader.SetText(std::move(text));
+  probe.tokeniser.TokenCount = 0;
+  const std::size_t gaps = gap.empty() ? 0 : 1;
+  const std::size_t total = left.size() + gaps + right.size();
+  for (std::size_t i = 0;; ++i) {
+    const TokenPtr token = probe.tokeniser.GetNextToken();
+    if (token->TokenType == ttEOF) return i == total;
+    if (i == total) return false;
+    const std::string_view expected =
+        i < left.size() ? std::string_view(left[i]) : i < left.size() + gaps ? gap : right[i - left.size() - gaps];
+    if (token->SourceCode != expected) return false;
+  }
 }
 
 // The same few pairs come by millions of times a run: each thread keeps its answers for
@@ -66,10 +112,8 @@ bool Remembered(char question, std::string_view left, std::string_view right, An
 
 bool RunTogether(std::string_view left, std::string_view right) {
   if (IsCompilerPair(left.back(), right.front())) return true;
-  std::vector<std::string> apart = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
-  apart.insert(apart.end(), second.begin(), second.end());
-  return !ReadsAs(std::string(left) + std::string(right), apart);
+  const TLexemePair lexemes = LexemesOf(left, right);
+  return !ReadsAs(std::string(left) + std::string(right), lexemes.left, {}, lexemes.right);
 }
 
 bool StayTogether(std::string_view left, std::string_view right) {
@@ -77,26 +121,20 @@ bool StayTogether(std::string_view left, std::string_view right) {
   // "^M" is a control character; "^ M" is not. After an operand "^" is a dereference and
   // may be followed by anything, but the text alone cannot tell the two apart.
   if (left == "^" && IsControlLetter(right.front())) return true;
-  const std::vector<std::string> first = ReadLexemes(left);
-  const std::vector<std::string> second = ReadLexemes(right);
-  std::vector<std::string> joined = first;
-  joined.insert(joined.end(), second.begin(), second.end());
+  const TLexemePair lexemes = LexemesOf(left, right);
   // Touching texts that read back as other tokens are better apart.
-  if (!ReadsAs(std::string(left) + std::string(right), joined)) return false;
-  for (const char* gap : {" ", "\n"}) {
-    std::vector<std::string> apart = first;
-    apart.push_back(gap);
-    apart.insert(apart.end(), second.begin(), second.end());
-    if (!ReadsAs(std::string(left) + gap + std::string(right), apart)) return true;
-  }
+  if (!ReadsAs(std::string(left) + std::string(right), lexemes.left, {}, lexemes.right)) return false;
+  for (const char* gap : {" ", "\n"})
+    if (!ReadsAs(std::string(left) + gap + std::string(right), lexemes.left, gap, lexemes.right)) return true;
   return false;
 }
 
 }  // namespace
 
 std::vector<std::string> ReadLexemes(std::string_view text) {
-  thread_local TProbe probe;
+  TProbe& probe = Probe();
   probe.reader.SetText(std::string(text));
+  probe.tokeniser.TokenCount = 0;  // counted per text: a count over a whole run could overflow
   std::vector<std::string> out;
   for (;;) {
     TokenPtr token = probe.tokeniser.GetNextToken();

@@ -57,10 +57,14 @@ void Note(const TTraits& t, const TToken& token) {
   t.journal->push_back(t.name + ":" + token.SourceCode);
 }
 
-// Tags the words it is handed.
+// Tags the words it is handed. It may declare the token types it acts on, or more of them
+// than it takes, so that the chain passes the others by.
 class TTagger : public TTokenProcessor {
  public:
-  explicit TTagger(TTraits t) : t_(std::move(t)) {}
+  explicit TTagger(TTraits t, int declares = 0) : t_(std::move(t)) {
+    if (declares == 1) ContextTypes = {ttWord};
+    if (declares == 2) ContextTypes = {ttWord, ttReturn};
+  }
   bool GetIsEnabled() override { return t_.enabled; }
   bool IsTokenInContext(const TToken& token) override { return token.TokenType == ttWord; }
   void OnProcessToken(TokenPtr& token) override {
@@ -141,7 +145,7 @@ template <class Add>
 void AddRandomMember(Add add, std::mt19937& random, int k, std::vector<std::string>& journal) {
   TTraits t{"m" + std::to_string(k), random() % 4 != 0, &journal};
   switch (random() % 5) {
-    case 0: add(std::make_unique<TTagger>(t)); break;
+    case 0: add(std::make_unique<TTagger>(t, static_cast<int>(random() % 3))); break;
     case 1: add(std::make_unique<TLooker>(t, static_cast<int>(random() % 4))); break;
     case 2: add(std::make_unique<TEditor>(t)); break;
     case 3: add(std::make_unique<TAlwaysOn>(t)); break;

@@ -129,6 +129,23 @@ TEST(LexemeRule, AgreesWithTheTokeniser) {
   }
 }
 
+// Each thread remembers a bounded number of texts and answers: past that it forgets and
+// reads again, and the answers stay the same.
+TEST(LexemeRule, AnswersStayTheSameOnceTheRememberedTextsRunOver) {
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 30000; ++i) {
+      const std::string name = "n" + std::to_string(i);
+      ASSERT_FALSE(MustStayTogether(name, ";"));
+      ASSERT_TRUE(WouldRunTogether(name, "x"));
+    }
+    for (const auto& c : kPairs) {
+      SCOPED_TRACE(Show(c));
+      EXPECT_EQ(c.runTogether, WouldRunTogether(c.left, c.right));
+      EXPECT_EQ(c.stayTogether, MustStayTogether(c.left, c.right));
+    }
+  }
+}
+
 TEST(LexemeRule, LongTextsAreReadWhole) {
   // Longer than the texts whose answers are kept: read every time.
   const std::string comment = "// " + std::string(200, 'x');
