@@ -118,6 +118,7 @@ set(PLEXOR_ENGINE_SOURCES
   engine/settings/settings_types.cpp
   # tokens
   engine/tokens/code_reader.cpp
+  engine/tokens/final_end.cpp
   engine/tokens/format_flags.cpp
   engine/tokens/lexeme_rule.cpp
   engine/tokens/token.cpp

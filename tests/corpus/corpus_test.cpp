@@ -6,8 +6,10 @@
 // the writer's token limit are reported; everything else that goes wrong fails the suite,
 // a second pass that differs or a unit whose layout never settles too.
 //
-// PLEXOR_CORPUS_DIR names another folder of sources; PLEXOR_CORPUS_THREADS the number of
-// converters run side by side (one per thread; the default is one per core).
+// PLEXOR_CORPUS_DIR names another folder of sources; PLEXOR_CORPUS_THREADS (else
+// PLEXOR_TEST_THREADS, as CTest bounds the family corpus tests) the number of converters run
+// side by side (one per thread; the default is one per core). PLEXOR_CORPUS_SYMPTOMS names a
+// file that takes the marks found and the units left as they were, one a line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,8 +70,8 @@ std::string CorpusDir() {
 }
 
 unsigned ThreadCount() {
-  if (const char* n = std::getenv("PLEXOR_CORPUS_THREADS"); n && std::atoi(n) > 0)
-    return static_cast<unsigned>(std::atoi(n));
+  for (const char* name : {"PLEXOR_CORPUS_THREADS", "PLEXOR_TEST_THREADS"})
+    if (const char* n = std::getenv(name); n && std::atoi(n) > 0) return static_cast<unsigned>(std::atoi(n));
   return std::max(2u, std::thread::hardware_concurrency());
 }
 
@@ -230,12 +232,16 @@ class TWorker {
         problem = "never settles: " + lane.failure;
         return TOutcome::SecondDiffers;
       }
-      if (lane.failure.find("; the unit is left as it was") != std::string::npos) return TOutcome::LeftAsItWas;
+      if (lane.failure.find("; the unit is left as it was") != std::string::npos) {
+        problem = lane.failure;
+        return TOutcome::LeftAsItWas;
+      }
       problem = lane.failure.empty() ? "no result and no message" : lane.failure;
       return TOutcome::Failed;
     }
     problem = invariants::Check(sourceTokens, invariants::StartsWithByteOrderMark(source), *first,
                                 *lane.settings, *checkLog_->Get());
+    if (problem.empty()) problem = invariants::TailKept(sourceTokens, *first);
     if (!problem.empty()) return TOutcome::Failed;
     found = symptoms::Find(sourceTokens, Read(*first));
     // Obfuscation takes indentation away and breaks lines anywhere: only tokens run
@@ -356,6 +362,7 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
   std::mutex failuresLock;
   std::vector<std::string> failures;
   std::vector<std::string> symptomFiles;
+  std::vector<std::string> leftFiles;  // "pass: the converter's message"
   std::atomic<std::size_t> next{0};
   TWatchdog watchdog(threads);
   watchdog.Start();
@@ -391,9 +398,12 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
         switch (outcome) {
           case TWorker::TOutcome::Kept:
             break;
-          case TWorker::TOutcome::LeftAsItWas:
+          case TWorker::TOutcome::LeftAsItWas: {
             ++row.leftAsTheyWere;
+            std::lock_guard<std::mutex> lock(failuresLock);
+            leftFiles.push_back(std::string(kPasses[p].name) + ": left as is: " + problem);
             break;
+          }
           case TWorker::TOutcome::OverLimit:
             ++row.overLimit;
             break;
@@ -433,6 +443,8 @@ TEST(Corpus, EveryFileInEveryPassKeepsItsProgram) {
   if (const char* list = std::getenv("PLEXOR_CORPUS_SYMPTOMS"); list && *list) {
     std::ofstream out(list);
     for (const auto& line : symptomFiles) out << line << "\n";
+    std::sort(leftFiles.begin(), leftFiles.end());
+    for (const auto& line : leftFiles) out << line << "\n";
   }
   std::vector<std::string> known;
   {

@@ -14,6 +14,7 @@
 #include "engine/framework/token_context.h"
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/final_end.h"
 #include "engine/tokens/lexeme_rule.h"
 #include "engine/tokens/string_reader.h"
 #include "engine/tokens/token.h"
@@ -147,13 +148,17 @@ inline bool StartsWithByteOrderMark(std::string_view text) { return text.substr(
 // bomSetAside: a byte-order mark from the source's text opens the result, where the reader
 // sets it aside. That happens when the source has no mark of its own and only lone NUL
 // bytes, which the writer drops, stand before a token that starts with one.
+// replaceBefore: the tokens from there on lie after the final "end.", where nothing is replaced.
 inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, const TAllowance& a,
-                                          bool source, bool bomSetAside = false) {
+                                          bool source, bool bomSetAside = false,
+                                          std::size_t replaceBefore = std::string::npos) {
   std::vector<std::string> solids, comments;
+  std::size_t index = 0;
   bool inUses = false;
   bool onlyNulsBefore = true;
   for (const auto& t : tokens) {
     const std::string& text = t->SourceCode;
+    const bool mayBeReplaced = index++ < replaceBefore;
     if (IsLoneNul(*t)) continue;
     if (bomSetAside && onlyNulsBefore && StartsWithByteOrderMark(text)) {
       onlyNulsBefore = false;
@@ -181,7 +186,7 @@ inline std::vector<std::string> Substance(const std::vector<TokenPtr>& tokens, c
       }
     }
     const std::string* replacement = nullptr;
-    if (source && a.replace && t->TokenType == ttWord && !t->InAsm &&
+    if (source && a.replace && mayBeReplaced && t->TokenType == ttWord && !t->InAsm &&
         !t->FormatFlags.Intersects(TFormatFlags{eAllFormat, eFindReplace}))
       replacement = a.replace->Find(text);
     solids.push_back(replacement ? AsciiLowerCase(*replacement) : SolidText(*t, text));
@@ -282,6 +287,17 @@ inline TKnownFault KnownFaultIn(const std::vector<TokenPtr>& /*sourceTokens*/,
   return TKnownFault::None;
 }
 
+// How many tokens stand before the text after the final "end."; npos when there is none.
+inline std::size_t TokensBeforeTail(const std::vector<TokenPtr>& tokens) {
+  std::string text;
+  for (const auto& t : tokens) text += t->SourceCode;
+  const std::size_t tail = TextAfterFinalEnd(text);
+  if (tail == std::string::npos) return std::string::npos;
+  std::size_t at = 0, i = 0;
+  while (i < tokens.size() && at < tail) at += tokens[i++]->SourceCode.size();
+  return i;
+}
+
 // Checks a conversion's result against the tokens of its source; an empty text when it
 // keeps everything it must. The settings are those of the conversion; the log takes what
 // reading the texts logs.
@@ -295,11 +311,34 @@ inline std::string Check(const std::vector<TokenPtr>& sourceTokens, bool sourceH
   const auto after = ContextTokens(TrimmedEnd(result), settings, log);
   std::string problem;
   if (fault == TKnownFault::None)
-    problem = FirstDifference(
-        Substance(sourceTokens, a, true, !sourceHasByteOrderMark && StartsWithByteOrderMark(result)),
-        Substance(after, a, false));
-  if (problem.empty() && a.maxLineLength > 0) problem = LongLine(after, a.maxLineLength, a.usesEdited);
+    problem = FirstDifference(Substance(sourceTokens, a, true,
+                                        !sourceHasByteOrderMark && StartsWithByteOrderMark(result),
+                                        a.replace ? TokensBeforeTail(sourceTokens) : std::string::npos),
+                              Substance(after, a, false));
+  // The lines are rebroken up to the final "end."; the converter keeps what follows it.
+  const std::string trimmed = TrimmedEnd(result);
+  const std::size_t tail = TextAfterFinalEnd(trimmed);
+  if (problem.empty() && a.maxLineLength > 0) {
+    if (tail == std::string::npos)
+      problem = LongLine(after, a.maxLineLength, a.usesEdited);
+    else
+      problem = LongLine(ContextTokens(trimmed.substr(0, tail), settings, log), a.maxLineLength, a.usesEdited);
+  }
   return problem;
+}
+
+// A converter's result ends with the text after the source's final "end." as it stood (the
+// chain alone formats that text as any other).
+inline std::string TailKept(const std::vector<TokenPtr>& sourceTokens, const std::string& result) {
+  std::string source;
+  for (const auto& t : sourceTokens) source += t->SourceCode;
+  const std::size_t sourceTail = TextAfterFinalEnd(source);
+  if (sourceTail == std::string::npos) return {};
+  const std::string trimmed = TrimmedEnd(result);
+  const std::size_t tail = TextAfterFinalEnd(trimmed);
+  if (tail == std::string::npos || source.compare(sourceTail, std::string::npos, trimmed, tail) != 0)
+    return "the text after the final end. is not the source's";
+  return {};
 }
 
 inline std::string Check(const std::string& source, const std::string& result, TSettings& settings,

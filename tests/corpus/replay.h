@@ -49,6 +49,8 @@ inline std::string Replay(const TFuzzInput& input, bool obfuscate, const std::st
   TLog log;
   log.SetSettings(&settings);
   std::string problem = invariants::Check(input.source, *result, settings, log, strict);
+  if (problem.empty())
+    problem = invariants::TailKept(invariants::SourceTokens(input.source, settings, log), *result);
   log.CloseLog();
   return problem;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/convert/string_converter.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/final_end.h"
 #include "support/pipeline_harness.h"
 #include "support/table.h"
 #include "support/test_log.h"
@@ -20,7 +21,7 @@ namespace plexor::test {
 
 // What the writer makes of a token stream that no process changed: trailing blanks and line
 // breaks go, the final line break comes once in the unit's own style, a byte-order mark
-// stays in front; a text without tokens gives nothing.
+// stays in front; a text without tokens gives nothing; text after the final "end." stays.
 inline std::string WriterTrimmed(const std::string& source, int finalReturns = 1) {
   std::string bom, text = source;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
@@ -28,6 +29,8 @@ inline std::string WriterTrimmed(const std::string& source, int finalReturns = 1
     text.erase(0, 3);
   }
   if (text.empty()) return "";
+  // Text after the final "end." is kept as it stands, its end too.
+  if (TextAfterFinalEnd(text) != std::string::npos) return source;
   const std::string lineBreak = DetectLineBreak(text);
   std::size_t end = text.size();
   while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;

@@ -14,6 +14,10 @@ void TCodeWriter::WriteOut(const std::string& text) {
   if (nulSkipped_ && !text.empty() && !OutputText.empty() &&
       static_cast<unsigned char>(OutputText.back()) > ' ' && static_cast<unsigned char>(text[0]) > ' ')
     OutputText += ' ';
+  // Nor may the NULs that stood first let a token that starts with the bytes of a byte-order
+  // mark open the text: read back, those bytes would be set aside as the mark ("\0<BOM>7x" is
+  // one word; "<BOM>7x" a number and a word).
+  if (nulSkipped_ && OutputText.empty() && text.compare(0, 3, "\xEF\xBB\xBF") == 0) OutputText += ' ';
   nulSkipped_ = false;
   OutputText += text;
   Closed = false;
@@ -54,6 +58,7 @@ std::string TCodeWriter::FinishedText() const {
   std::size_t end = OutputText.size();
   while (end > 0 && static_cast<unsigned char>(OutputText[end - 1]) <= ' ') --end;
   std::string text = OutputText.substr(0, end);
+  if (!TextAfterEnd.empty()) return text + TextAfterEnd;
   Assert(TokenSource != nullptr, "TCodeWriter.BeforeWrite: no token source");
   Assert(TokenSource->Settings != nullptr, "TCodeWriter.BeforeWrite: no settings");
   // The unit's own line-break style, as the converter set it for this unit.
@@ -69,6 +74,7 @@ void TCodeWriter::BeforeWrite() {
 
 void TCodeWriter::Discard() {
   OutputText.clear();
+  TextAfterEnd.clear();
   Closed = true;
 }
 

@@ -25,6 +25,9 @@ class TCodeWriter {
   std::string OutputText;
   // Written back in front of the result: the byte-order mark the reader kept aside.
   std::string ByteOrderMark;
+  // Ends the result as it stands, in place of the final line breaks: the text after the
+  // unit's final "end.", which the tokens never reach. Empty when there is none.
+  std::string TextAfterEnd;
 
   void SetTokenSource(TTokenSource* source) { TokenSource = source; }
   void WriteOut(const std::string& text);
@@ -38,6 +41,7 @@ class TCodeWriter {
   std::string FinishedText() const;
   void Clear() {
     OutputText.clear();
+    TextAfterEnd.clear();
     nulSkipped_ = false;
   }
   // Drops the gathered text without delivering it (after a failed conversion).

@@ -8,6 +8,7 @@
 #include "base/engine_error.h"
 #include "engine/framework/token_context.h"
 #include "engine/settings/settings.h"
+#include "engine/tokens/final_end.h"
 #include "engine/tokens/token.h"
 
 namespace plexor {
@@ -173,6 +174,10 @@ bool TConverter::DoConvertUnit() {
     if (!Reader->SourceRead) Reader->ReadFromSource();
     SetUnitLineBreak(LineBreakFor(Reader->Source, *Settings));
     Writer->ByteOrderMark = Reader->ByteOrderMark;
+    if (const std::size_t tail = TextAfterFinalEnd(Reader->Source); tail != std::string::npos) {
+      Writer->TextAfterEnd = Reader->Source.substr(tail);
+      Reader->EndSourceAt(tail);
+    }
     OnFileStart();
     Writer->WriteAll();
     // A unit whose block nesting could not be followed is left as it was.
@@ -235,7 +240,13 @@ void TConverter::Settle() {
     text = std::move(*next);
   }
   SetUnitLineBreak(lineBreak);
-  // Close trims and ends it as it would the first pass's text.
+  // Close trims and ends it as it would the first pass's text; the text after the final
+  // "end." came back as it went in, and the writer puts it back once.
+  const std::string& tail = Writer->TextAfterEnd;
+  if (!tail.empty() && text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+    text.resize(text.size() - tail.size());
+  else
+    Writer->TextAfterEnd.clear();
   Writer->OutputText = std::move(text);
 }
 

@@ -144,6 +144,8 @@ void TTokenContext::ResetState() {
   RecordNestingLevel = 0;
   RecordCaseCount = 0;
   GenericLevel = 0;
+  HeadingOuterLevel = 0;
+  InlineDeclarationLevel = 0;
   ColonBeforeTypeList = false;
   RecordHeadingEquals = false;
   AnonymousMethods.clear();
@@ -318,7 +320,14 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
         (token.IsWordDirective() && (PrevSolidType == ttSemiColon || PrevSolidType == ttLiteralString) &&
          SemicolonNext());
     if (!continues) {
-      if (NoBodyToProc()) {
+      if (NoBodyToProc() && HeadingOuterLevel > 0 && StructuredType == stNotInStructuredType &&
+          FileSection != fsInterface) {
+        // A forward or external heading among a routine's declarations: back in them.
+        ProcedureSection = psProcedureDeclarations;
+        ProcedureNestingLevel = HeadingOuterLevel;
+        ProcedureIsForward = false;
+        ProcedureIsExternal = false;
+      } else if (NoBodyToProc()) {
         ProcedureSection = psNotInProcedure;
         IsClassMethod = false;
         ProcedureIsForward = false;
@@ -333,8 +342,11 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
   if (ProcedureWords.Contains(word)) {
     // A procedural type ("= procedure of object", "F: function: Boolean") is no heading.
     // A record's first method still stands under the "=" of "TFoo = record".
-    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType) && !RecordHeadingEquals) && !RHSColon)
+    if (!(RHSEquals && !ObjectTypes.Contains(StructuredType) && !RecordHeadingEquals) && !RHSColon) {
+      // Not a procedural parameter: the level of the routine the heading stands in.
+      if (RoundBracketLevel == 0) HeadingOuterLevel = ProcedureNestingLevel;
       ProcedureSection = psProcedureDefinition;
+    }
   }
 
   if (ProcedureSection == psProcedureDefinition && type == ttSemiColon && RoundBracketLevel == 0)
@@ -739,9 +751,14 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (word == wExports) InExports = true;
 
   if (token.TokenType == ttSemiColon) {
-    if (!token.IsSeparatorSemicolon() && !token.IsParamSemicolon()) RHSEquals = false;
+    // Between the fields of a record constant, also an initialised variable's
+    // ("V: TRec = (A: 1; B: 2)"), the declaration's "=" and colon stay in force.
+    const bool betweenFields = RHSEquals && RoundBracketLevel > 0 &&
+                               (DeclarationSection == dsConst || DeclarationSection == dsVar) &&
+                               ProcedureSection != psProcedureDefinition;
+    if (!betweenFields && !token.IsParamSemicolon()) RHSEquals = false;
     RHSAssign = false;
-    RHSColon = false;
+    if (!betweenFields) RHSColon = false;
     RHSExpressionWord = wUnknown;
     // "property X: T read F; default;" keeps the property open for its default directive.
     if (InProperty && !TokenNext(wDefault)) InProperty = false;
@@ -839,7 +856,9 @@ void TTokenContext::ShowNestingMessage(int level) {
   if (token.ProcedureSection != psNotInProcedure) return;
   if (CodeSections.Contains(FileSection) && SectionWords.Contains(token.Word)) {
     SetImplicitBlock();
-  } else if (ProgramDefSections.Contains(FileSection) && token.Word == wBegin && !InImplicitBlock) {
+  } else if ((ProgramDefSections.Contains(FileSection) || FileSection == fsBeforeInterface) && token.Word == wBegin &&
+             !InImplicitBlock) {
+    // Also the main block of a program without a "program" heading.
     SetImplicitBlock();
   }
 }
@@ -1144,7 +1163,27 @@ void TTokenContext::CheckConditional(const TToken& token, bool before) {
     RestoreState(c.AtIf);
   } else if (name == "ENDIF" || name == "IFEND") {
     TConditional& c = Conditionals.back();
+    // A branch that leaves a heading without its body open (no body can follow in the other
+    // builds); "{$IFDEF A} procedure P(X: Integer); {$ELSE} procedure P(X: Longint); {$ENDIF}"
+    // leaves it open in every branch, and the body follows.
+    const auto leavesHeadingOpen = [&c](const TState& end) {
+      return end.ProcedureNestingLevel > c.AtIf.ProcedureNestingLevel && end.ProcedureSection != psProcedureBody;
+    };
+    if (!c.Dead && !c.InFirstBranch && leavesHeadingOpen(c.AfterFirstBranch)) {
+      TState last = SaveState();
+      if (!leavesHeadingOpen(last)) c.AfterFirstBranch = std::move(last);
+    }
     PendingEndIf = c.Dead ? c.AtIf : c.InFirstBranch ? SaveState() : std::move(c.AfterFirstBranch);
+    // The text after a lone branch is compiled without it too, so the brackets the branch
+    // left open ("F(G(x);" in a branch no build takes) do not hold after it.
+    if (c.InFirstBranch && !c.Dead) {
+      PendingEndIf->RoundBracketLevel = c.AtIf.RoundBracketLevel;
+      PendingEndIf->SquareBracketLevel = c.AtIf.SquareBracketLevel;
+      // Nor does a heading the branch left without a body: "{$IFDEF G} procedure P; {$ENDIF}".
+      if (PendingEndIf->ProcedureNestingLevel > c.AtIf.ProcedureNestingLevel &&
+          PendingEndIf->ProcedureSection != psProcedureBody)
+        PendingEndIf = c.AtIf;
+    }
     // "procedure P; {$IFDEF A} begin ... end; {$ENDIF} {$IFDEF B} begin ... end; {$ENDIF}":
     // a branch that completed the body of a heading before it may be followed at once by
     // another body for the same heading.
@@ -1166,7 +1205,8 @@ TTokenContext::TState TTokenContext::SaveState() const {
           IsClassMethod,     InImplicitBlock,  ProcedureIsForward, ProcedureIsExternal,
           RecordNestingLevel, RecordCaseCount, GenericLevel,       ColonBeforeTypeList,
           RecordHeadingEquals, AnonymousMethods,  OuterClasses,      InlineDeclaration, InlineForDeclaration,
-          InlineDeclarationLevel};
+          InlineDeclarationLevel,
+          HeadingOuterLevel};
 }
 
 void TTokenContext::RestoreState(const TState& s) {
@@ -1204,6 +1244,7 @@ void TTokenContext::RestoreState(const TState& s) {
   InlineDeclaration = s.InlineDeclaration;
   InlineForDeclaration = s.InlineForDeclaration;
   InlineDeclarationLevel = s.InlineDeclarationLevel;
+  HeadingOuterLevel = s.HeadingOuterLevel;
 }
 
 void TTokenContext::CountLines(const TToken& token) {

@@ -105,6 +105,7 @@ class TTokenContext : public TBufferedTokenProcessor {
     std::vector<TOuterClass> OuterClasses;
     bool InlineDeclaration, InlineForDeclaration;
     int InlineDeclarationLevel;
+    int HeadingOuterLevel;
   };
   struct TConditional {
     TState AtIf;
@@ -138,6 +139,7 @@ class TTokenContext : public TBufferedTokenProcessor {
   bool InlineDeclaration = false;
   bool InlineForDeclaration = false;
   int InlineDeclarationLevel = 0;  // the block level the inline declaration stands at
+  int HeadingOuterLevel = 0;  // the procedure nesting level where the last heading began
   bool RecordHelperHeading = false;
   bool ColonBeforeTypeList = false;  // RHSColon where the open type list began
   bool RecordHeadingEquals = false;  // RHSEquals is still that of "TFoo = record"

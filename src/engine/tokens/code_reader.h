@@ -26,6 +26,11 @@ class TCodeReader {
   // the writer puts it back. Empty when the text has none.
   std::string ByteOrderMark;
 
+  // The tokens end at character n (0-based) of Source; the caller keeps the rest aside.
+  void EndSourceAt(std::size_t n) {
+    if (static_cast<TPos>(n) < SourceLength) SourceLength = static_cast<TPos>(n);
+  }
+
   virtual void ReadFromSource();
   virtual void Clear();
   virtual const char* ClassName() const { return "TCodeReader"; }

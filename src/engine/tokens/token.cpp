@@ -116,7 +116,13 @@ bool TToken::IsExportsDirective() const {
   return InExports && RoundBracketLevel == 0 && ExportDirectives.Contains(Word);
 }
 bool TToken::IsWordDirective() const {
-  static constexpr std::string_view words[]{"delayed", "experimental", "final", "static", "varargs", "winapi"};
+  // Directives the word table holds as plain words (later Delphi's and Free Pascal's).
+  static constexpr std::string_view words[]{
+      "delayed",      "experimental",   "final",          "static",           "varargs",
+      "winapi",       "unimplemented",  "nostackframe",   "interrupt",        "noreturn",
+      "iocheck",      "local",          "cppdecl",        "mwpascal",         "vectorcall",
+      "compilerproc", "softfloat",      "hardfloat",      "saveregisters",    "oldfpccall",
+      "weakexternal", "ms_abi_default", "ms_abi_cdecl",   "sysv_abi_default", "sysv_abi_cdecl"};
   if (TokenType != ttWord) return false;
   for (std::string_view w : words)
     if (SourceCode.size() == w.size() && SameText(SourceCode, w)) return true;

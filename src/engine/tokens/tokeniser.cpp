@@ -91,6 +91,7 @@ void TTokeniser::TypeAsName(TToken& token) const {
 }
 
 void TTokeniser::OnFileStart() {
+  NestedComments = false;
   memberDot_ = false;
   previousType_ = ttUnknown;
   afterOperatorWord_ = afterClass_ = false;
@@ -121,11 +122,36 @@ bool TTokeniser::TryReturn(TToken& token) {
 bool TTokeniser::TryCurlyComment(TToken& token) {
   if (Reader->Current() != '{') return false;
   // Line breaks inside stay part of the comment; with no closing brace it runs to the end.
-  while (Reader->Last() != '}' && !Reader->BufferEndOfFile()) Reader->IncBuffer();
+  if (NestedComments && Reader->Peek(1) != '$') {
+    int depth = 1;
+    while (!Reader->BufferEndOfFile()) {
+      Reader->IncBuffer();
+      const char c = Reader->Last();
+      if (c == '{') ++depth;
+      if (c == '}' && --depth == 0) break;
+    }
+  } else {
+    while (Reader->Last() != '}' && !Reader->BufferEndOfFile()) Reader->IncBuffer();
+  }
   token.SourceCode = Reader->ConsumeBuffer();
   token.TokenType = ttComment;
   token.CommentStyle = eCurly;
+  CheckMode(token);
   return true;
+}
+
+void TTokeniser::CheckMode(const TToken& token) {
+  const std::string& s = token.SourceCode;
+  const std::size_t start = s[0] == '{' ? 1 : 2;
+  if (s.size() <= start + 5 || s[start] != '$' || !SameText(std::string_view(s).substr(start + 1, 4), "mode") ||
+      IsWordChar(static_cast<unsigned char>(s[start + 5])))
+    return;
+  std::size_t i = start + 5;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  std::size_t j = i;
+  while (j < s.size() && IsWordChar(static_cast<unsigned char>(s[j]))) ++j;
+  const std::string_view mode = std::string_view(s).substr(i, j - i);
+  NestedComments = SameText(mode, "objfpc") || SameText(mode, "fpc");
 }
 
 bool TTokeniser::TrySlashComment(TToken& token) {
@@ -144,13 +170,24 @@ bool TTokeniser::TryBracketStarComment(TToken& token) {
   if (Reader->Current() != '(' || Reader->Peek(1) != '*') return false;
   Reader->SetBufferLength(2);
   // Only the window's end is tested, so "(*)" is already complete.
-  do {
+  int depth = 1;
+  const bool nested = NestedComments && Reader->Peek(2) != '$';
+  for (;;) {
     if (Reader->BufferEndOfFile()) break;
     Reader->IncBuffer();
-  } while (!(Reader->Peek(Reader->BufferLength - 2) == '*' && Reader->Last() == ')'));
+    const char before = Reader->Peek(Reader->BufferLength - 2);
+    const char c = Reader->Last();
+    // "(*" opens a level only past the opening pair: "(*)" holds none.
+    if (nested && before == '(' && c == '*' && Reader->BufferLength > 3) {
+      ++depth;
+      continue;
+    }
+    if (before == '*' && c == ')' && --depth == 0) break;
+  }
   token.SourceCode = Reader->ConsumeBuffer();
   token.TokenType = ttComment;
   token.CommentStyle = eBracketStar;
+  CheckMode(token);
   return true;
 }
 

@@ -22,6 +22,9 @@ class TTokeniser : public TTokenSource {
   TokenPtr GetNextToken() override;
   void OnFileStart() override;
   void OnFileEnd() override;
+  // Free Pascal's own modes ("{$mode objfpc}", "{$mode fpc}") nest comments of one kind:
+  // "{ a { b } c }" is one comment there, as the compiler reads it; Delphi's never do.
+  bool NestedComments = false;
   const char* ClassName() const override { return "TTokeniser"; }
 
  private:
@@ -46,6 +49,7 @@ class TTokeniser : public TTokenSource {
   bool TryHatOrAt(TToken& token);
   bool TryPunctuation(TToken& token);
   void TakeUnknown(TToken& token);
+  void CheckMode(const TToken& token);
 
   // Takes the next n characters as text and moves past them.
   std::string Take(TCodeReader::TPos n);

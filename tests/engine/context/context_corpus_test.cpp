@@ -24,53 +24,13 @@ std::vector<std::filesystem::path> CorpusFiles() { return FreePascalSourceFiles(
 const std::string kNestingProblem = "nesting at the end: ";
 
 // Sources whose nesting the token context does not bring back to zero at their end, today:
-// include fragments that end on a heading without a body (rtl/inc/lstrings.pp), and
-// constructs it loses count on: a procedural type in a unit's var section ("var F:
-// function(h: Integer): Boolean;" leaves one procedure open), generics, and conditional
-// compilation that opens in one branch what it closes in another. The list may only
-// shrink: any other source off at its end fails.
+// an include fragment that ends on a heading without a body (rtl/inc/lstrings.pp), old code
+// after the final "end." (the converter keeps it apart; the context alone reads it), and two
+// units that are no Pascal the compiler takes (C left in jmemsys.pas, "[C];" headings in
+// modeinfo.pas). The list may only shrink: any other source off at its end fails.
 const std::set<std::string> kOpenAtTheEnd = {
-      "compiler/aarch64/cgcpu.pas",
-      "compiler/nobj.pas",
-      "compiler/objcasm.pas",
-      "compiler/x86/cgx86.pas",
-      "packages/amunits/src/utilunits/amigautils.pas",
-      "packages/amunits/src/utilunits/pastoc.pas",
-      "packages/fcl-db/src/datadict/fpddregstd.pp",
-      "packages/fcl-db/src/dbase/dbf_common.pas",
-      "packages/fcl-db/src/export/fpstdexports.pp",
-      "packages/fcl-stl/doc/hashmapexample.pp",
-      "packages/fcl-stl/doc/hashsetexample.pp",
-      "packages/fcl-stl/src/ghashmap.pp",
-      "packages/fcl-stl/src/glinkedlist.pp",
-      "packages/fftw/src/fftw_s.pas",
-      "packages/ide/fpcalc.pas",
-      "packages/ide/fpcatch.pas",
-      "packages/ide/fpusrscr.pas",
-      "packages/ide/test.pas",
-      "packages/nvapi/src/nvapi.pas",
-      "packages/pasjpeg/examples/cjpeg.pas",
-      "packages/pasjpeg/examples/rdtarga.pas",
-      "packages/pasjpeg/src/jcapimin.pas",
-      "packages/pasjpeg/src/jcmaster.pas",
-      "packages/pasjpeg/src/jddctmgr.pas",
-      "packages/pasjpeg/src/jfdctint.pas",
       "packages/pasjpeg/src/jidct2d.pas",
-      "packages/pasjpeg/src/jidctflt.pas",
-      "packages/pasjpeg/src/jidctint.pas",
-      "packages/pasjpeg/src/jidctred.pas",
       "packages/pasjpeg/src/jmemsys.pas",
-      "packages/pasjpeg/src/jutils.pas",
-      "packages/paszlib/src/trees.pas",
-      "packages/rtl-generics/src/generics.collections.pas",
-      "packages/rtl-generics/src/generics.defaults.pas",
-      "packages/rtl-generics/tests/tests.generics.sets.pas",
-      "packages/rtl-generics/tests/tests.generics.stdcollections.pas",
-      "packages/rtl-generics/tests/tests.generics.utils.pas",
-      "packages/winunits-base/src/flatsb.pp",
-      "packages/winunits-jedi/src/ModuleLoader.pas",
-      "rtl/bsd/sysctl.pp",
-      "rtl/emx/dos.pas",
       "rtl/inc/lstrings.pp",
       "rtl/os2/tests/modeinfo.pas",
 };

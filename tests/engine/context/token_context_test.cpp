@@ -133,6 +133,56 @@ const std::vector<ContextCase> FileSectionCases = {
 };
 
 const std::vector<ContextCase> ProcedureCases = {
+    {"the branch that closes its headings is followed where the first leaves one open",
+     "unit U;\ninterface\nimplementation\n{$IFDEF A}\nprocedure M;\nfunction L: Integer; forward;\n{$ELSE}\n"
+     "function L: Integer; forward;\n{$ENDIF}\nconst\n  C = 1;\nend.\n",
+     {
+         {"const", 1, "ProcedureSection", "psNotInProcedure"},
+         {"const", 1, "ProcedureNestingLevel", "0"},
+     }},
+    {"a heading in every branch is followed by its body",
+     "unit U;\ninterface\nimplementation\n{$IFDEF A}\nprocedure P(X: Integer);\n{$ELSE}\nprocedure P(X: Longint);\n"
+     "{$ENDIF}\nbegin\nend;\nend.\n",
+     {
+         {"begin", 1, "ProcedureSection", "psProcedureBody"},
+         {"end", 1, "ProcedureNestingLevel", "1"},
+         {".", 1, "ProcedureNestingLevel", "0"},
+     }},
+    {"a forward heading among a routine's declarations",
+     "unit U;\ninterface\nimplementation\nprocedure Outer;\n  procedure Inner; forward;\n  procedure Other;\n"
+     "  begin\n  end;\nbegin\nend;\nend.\n",
+     {
+         {"procedure", 3, "ProcedureNestingLevel", "1"},
+         {"begin", 2, "ProcedureSection", "psProcedureBody"},
+         {"begin", 2, "BlockNestingLevel", "0"},
+         {"end", 2, "ProcedureNestingLevel", "1"},
+     }},
+    // The text after a branch without "{$ELSE}" is compiled without the branch too.
+    {"a lone branch leaves no bracket open after it",
+     "program P;\nbegin\n{$IFDEF X}\n  F(G(x);\n{$ENDIF}\n  H;\nend.\n",
+     {
+         {"H", 1, "RoundBracketLevel", "0"},
+         {"end", 1, "BlockNestingLevel", "1"},
+     }},
+    {"a lone branch leaves no heading without a body open after it",
+     "unit U;\ninterface\nimplementation\n{$IFDEF G}\nprocedure Gen;\n{$ENDIF}\nconst\n  C = 1;\n"
+     "procedure Gen;\nbegin\nend;\nend.\n",
+     {
+         {"const", 1, "ProcedureSection", "psNotInProcedure"},
+         {"Gen", 2, "ProcedureNestingLevel", "1"},
+         {"end", 2, "ProcedureNestingLevel", "0"},
+     }},
+    {"static and inline go on with a heading's directives",
+     "unit U;\ninterface\ntype\n  T = class\n    class function F: T; static; inline;\n    Static: Boolean;\n  end;\n"
+     "implementation\nclass function T.F: T; static; inline;\nbegin\nend;\nend.\n",
+     {
+         {"static", 1, "ProcedureSection", "psProcedureDirectives"},
+         {"inline", 1, "ProcedureSection", "psProcedureDirectives"},
+         {"Static", 1, "ProcedureSection", "psNotInProcedure"},
+         {"static", 2, "ProcedureSection", "psProcedureDirectives"},
+         {"inline", 2, "ProcedureSection", "psProcedureDirectives"},
+         {"begin", 1, "ProcedureSection", "psProcedureBody"},
+     }},
     {"procedure with local declarations",
      "implementation\nprocedure P;\nvar\n  X: Integer;\nbegin\n  X := 1;\nend;\n",
      {
@@ -235,6 +285,21 @@ const std::vector<ContextCase> ProcedureCases = {
 };
 
 const std::vector<ContextCase> TypeCases = {
+    {"the fields of a record constant stay on the right of its = and colon",
+     "unit U;\ninterface\nvar\n  V: TRec = (A: 1; B: (C: 2; D: 3); E: 4);\nconst\n  K: TRec = (A: 1; B: 2);\n"
+     "procedure P(X: Integer = 1; Y: Integer);\nimplementation\nend.\n",
+     {
+         {"B", 1, "RHSEquals", "true"},
+         {"B", 1, "RHSColon", "true"},
+         {"D", 1, "RHSEquals", "true"},
+         {"E", 1, "RHSEquals", "true"},
+         {"E", 1, "RHSColon", "true"},
+         {"B", 2, "RHSEquals", "true"},
+         {"B", 2, "RHSColon", "true"},
+         {"const", 1, "RHSEquals", "false"},
+         {"Y", 1, "RHSEquals", "false"},
+         {"Y", 1, "RHSColon", "false"},
+     }},
     {"forward class, class with heritage and visibility sections, class without",
      "type\n  TFoo = class;\n  TBar = class(TObject)\n  private\n    F: Integer;\n  public\n"
      "    procedure A; virtual;\n  end;\n  TBaz = class\n    G: Integer;\n  end;\n",

@@ -97,6 +97,22 @@ const IndentCase kIndentCases[] = {
      "1: (Y: Char);\nend;\n",
      "unit U;\ninterface\ntype\n  TRec = record\n    A: Integer;\n    case Tag: Integer of\n"
      "      0: (X: Integer);\n      1: (Y: Char);\n  end;\n"},
+    {"a directive between a heading and its declarations or body goes with them", Defaults,
+     "implementation\nprocedure P;\n{$IFDEF X}\nvar\na: Integer;\n{$ENDIF}\nbegin\nend;\n"
+     "procedure Q;\nprocedure Inner;\n{$IFDEF X}\nvar\na: Integer;\n{$ENDIF}\nbegin\nend;\n"
+     "  {$IFDEF Y}\nbegin\nend;\n",
+     "implementation\nprocedure P;\n{$IFDEF X}\nvar\n  a: Integer;\n{$ENDIF}\nbegin\nend;\n"
+     "procedure Q;\n  procedure Inner;\n  {$IFDEF X}\n  var\n    a: Integer;\n  {$ENDIF}\n  begin\n  end;\n"
+     "{$IFDEF Y}\nbegin\nend;\n"},
+    {"a comment after a heading without a body is no part of it", Defaults,
+     "unit U;\ninterface\nprocedure F;\n{$IFDEF X}\nprocedure G;\n  {$ENDIF}\n  { the end }\nend.\n",
+     "unit U;\ninterface\nprocedure F;\n{$IFDEF X}\nprocedure G;\n{$ENDIF}\n{ the end }\nend.\n"},
+    {"a heading's directive on a line of its own stays a continuation", Defaults,
+     "unit U;\ninterface\nprocedure F;\n{ C calls }\ncdecl;\nprocedure G;\n",
+     "unit U;\ninterface\nprocedure F;\n  { C calls }\n  cdecl;\nprocedure G;\n"},
+    {"the unit's own words start their lines", Defaults,
+     " unit U;\n  interface\n   procedure F;\n\n    end.\n  program P;\n  begin\n  end.\n",
+     "unit U;\ninterface\nprocedure F;\n\nend.\nprogram P;\nbegin\nend.\n"},
     {"classes switched off", [](TSettings& s) { s.Indent().IndentClasses = false; },
      "unit U;\ninterface\ntype\nTFoo = class\nFA: Integer;\nend;\n",
      "unit U;\ninterface\ntype\n  TFoo = class\nFA: Integer;\n  end;\n"},

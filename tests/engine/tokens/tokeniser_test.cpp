@@ -123,6 +123,14 @@ const KindCase kKindCases[] = {
     {"DelIsUnknown", "\x7F", {"ttUnknown <127>"}},
     {"HighBytesAreLetters", "\xFF\x80", {"ttWord \xFF\x80"}},
     {"Empty", "", {}},
+    // Free Pascal's own modes nest comments, as its compiler reads them; other modes do not.
+    {"NestedCommentsInObjfpcMode", "{$mode objfpc}{ a { b } c }(* d (* e *) f *)x",
+     {"ttComment {$mode objfpc}", "ttComment { a { b } c }", "ttComment (* d (* e *) f *)", "ttWord x"}},
+    {"NestedCommentsInFpcMode", "{$MODE FPC}{a{b}}x", {"ttComment {$MODE FPC}", "ttComment {a{b}}", "ttWord x"}},
+    {"DirectivesDoNotNest", "{$mode objfpc}{$define a}{$i x}", {"ttComment {$mode objfpc}", "ttComment {$define a}", "ttComment {$i x}"}},
+    {"NoNestingInDelphiMode", "{$mode objfpc}{$mode delphi}{a{b}x",
+     {"ttComment {$mode objfpc}", "ttComment {$mode delphi}", "ttComment {a{b}", "ttWord x"}},
+    {"NoNestingWithoutAMode", "{a{b}x", {"ttComment {a{b}", "ttWord x"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TokeniserKinds, ::testing::ValuesIn(kKindCases),

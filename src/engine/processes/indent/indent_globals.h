@@ -14,6 +14,7 @@ class TIndentGlobals : public TIndenter {
   const char* ClassName() const override { return "TIndentGlobals"; }
 
   bool NeedsIndent(const TToken& token);
+  bool AttributeOfRoutine(const TToken& token);
 };
 
 }  // namespace plexor

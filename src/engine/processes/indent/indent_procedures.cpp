@@ -37,14 +37,42 @@ int TIndentProcedures::GetDesiredIndent(const TToken& token) {
   }
   int level = 0;
   switch (token.ProcedureSection) {
-    case psProcedureDefinition:
     case psProcedureDirectives:
+      if (token.TokenType == ttComment) {
+        // A comment after the heading's semicolon and before its declarations or body (a
+        // "{$IFDEF}" around the "var"), or after a heading without a body, goes with what follows.
+        const TToken* next = NextSolidTokenAfter(&token);
+        const bool directive = next->TokenType == ttReservedWordDirective && ProcedureDirectives.Contains(next->Word);
+        if (!directive && (!token.ProcedureHasBody() || token.ProcedureIsExternal)) {
+          level = token.ProcedureNestingLevel;
+          break;
+        }
+        if (!directive && (Declarations.Contains(next->Word) || next->Word == wBegin || next->Word == wAsm)) {
+          level = token.ProcedureNestingLevel - 1;
+          break;
+        }
+        // The next routine's heading: nested in this one, or after a body a branch completed.
+        if (!directive && (ProcedureWords.Contains(next->Word) || next->Word == wClass)) {
+          level = next->ProcedureNestingLevel;
+          break;
+        }
+      }
+      [[fallthrough]];
+    case psProcedureDefinition:
       level = token.ProcedureNestingLevel;
       // Continuation lines of the heading of a procedure without a body.
       if (!ProcedureWords.Contains(token.Word) && !token.Marks.Contains(cmRoutineWord) && level == 0) level = 1;
       break;
     case psProcedureDeclarations:
       level = token.ProcedureNestingLevel;
+      // A compiler directive right before the body or a declaration section goes with it.
+      if (token.TokenType == ttComment && token.SourceCode.size() > 1 && token.SourceCode[1] == '$') {
+        const TWord next = NextSolidTokenAfter(&token)->Word;
+        if (Declarations.Contains(next) || next == wBegin || next == wAsm) {
+          --level;
+          break;
+        }
+      }
       if (Declarations.Contains(token.Word)) --level;
       if (token.IsRunOnLIne() && token.RecordNestingLevel == 0) ++level;
       level += token.RecordNestingLevel;

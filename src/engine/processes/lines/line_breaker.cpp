@@ -252,6 +252,13 @@ void TLineBreaker::PlanBreaks(int count, long long length) {
     // Never between two halves of one lexeme (the dots of a range, "(." and ".)").
     if (j > 0 && MustStayTogether(BufferTokens(j - 1)->SourceCode, t->SourceCode))
       adjust_[k - 1] += kNoBreak;
+    // Nor inside a method pointer's "of object".
+    if (t->Word == wObject && j > 0) {
+      int i = j - 1;
+      while (i > 0 && BufferTokens(i)->TokenType == ttWhiteSpace) --i;
+      if (BufferTokens(i)->Word == wOf)
+        for (int g = i; g < j; ++g) adjust_[static_cast<std::size_t>(g)] += kNoBreak;
+    }
   }
   columns_[n] = column;
   for (int j = count - 1; j >= 0; --j) {

@@ -11,11 +11,15 @@ void TReturnBefore::OnFileStart() {
   TLineBreakProcess::OnFileStart();
   BlankLine = false;
   AfterMethodClass = false;
+  AfterAttribute = false;
 }
 
 void TReturnBefore::ProcessToken(TokenPtr& token) {
   TLineBreakProcess::ProcessToken(token);
-  if (token && token->IsSolid()) AfterMethodClass = IsMethodClass(*token);
+  if (token && token->IsSolid()) {
+    AfterMethodClass = IsMethodClass(*token);
+    AfterAttribute = IsAttributeEnd(*token);
+  }
 }
 
 bool TReturnBefore::NeedsReturn(const TToken& a, const TToken& s) {
@@ -80,7 +84,8 @@ void TReturnBefore::OnProcessToken(TokenPtr& token) {
   TToken* s = a->TokenType == ttEOF ? a : TokenFrom(1, NotSolidTokens);
   int returns = 0;
   if (a->SolidTokenOnLineIndex > 1 && NeedsReturn(*a, *s)) ++returns;
-  if (!BlankLine && NeedsBlankLine(*a, *s)) ++returns;
+  const bool afterAttribute = token->IsSolid() ? IsAttributeEnd(*token) : AfterAttribute;
+  if (!BlankLine && !afterAttribute && NeedsBlankLine(*a, *s)) ++returns;
   // "class procedure" is one heading, whether or not the context took "class" for the start
   // of a class method (after a type section it may not).
   if ((token->IsSolid() ? IsMethodClass(*token) : AfterMethodClass) && ProcedureWords.Contains(a->Word))

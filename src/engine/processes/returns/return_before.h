@@ -25,6 +25,11 @@ class TReturnBefore : public TLineBreakProcess {
   // names no class type: the start of a class method heading.
   bool AfterMethodClass = false;
   static bool IsMethodClass(const TToken& t) { return t.Word == wClass && !t.RHSEquals; }
+  // The last solid token closed an attribute: what it belongs to follows with no blank line.
+  bool AfterAttribute = false;
+  static bool IsAttributeEnd(const TToken& t) {
+    return t.TokenType == ttCloseSquareBracket && t.Marks.Contains(cmAttribute);
+  }
 };
 
 }  // namespace plexor
