@@ -115,7 +115,9 @@ TEST_F(ExitStatusTest, EachCaseHasItsStatusItsLastLineAndNamesTheFile) {
     const TCliResult r = Run(c.args, c.args == std::vector<std::string>{"-"} ? kMessy : "");
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(LastLine(r.err), c.lastLine) << r.err;
-    if (!c.named.empty()) EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    if (!c.named.empty()) {
+      EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    }
     // A failure or skip is named even when progress is hidden.
     if (c.status != 3) continue;
     std::vector<std::string> quiet = c.args;
@@ -188,7 +190,9 @@ TEST_F(ExitStatusTest, AnUnreadableFileIsReportedAsSuch) {
     // Root reads everything: the run is made as another user, who owns the rest.
     env.Uid = 65534;
     for (const auto& e : fs::recursive_directory_iterator(tree.Root()))
-      if (e.path() != secret) ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+      if (e.path() != secret) {
+        ASSERT_EQ(::lchown(e.path().c_str(), 65534, 65534), 0);
+      }
     ASSERT_EQ(::chown(tree.Root().c_str(), 65534, 65534), 0);
   }
   const TCliResult r = Run({"-y", "--backup", "inplace", "."});
@@ -227,7 +231,9 @@ TEST_F(ExitStatusTest, AnotherUsersLogInTheTemporaryFolderStopsNoRun) {
   fs::create_directories(temp);
   const std::string theirs = tree.Write("tmp/Plexor.log", "their log\n");
   ::chmod(theirs.c_str(), 0400);
-  if (::geteuid() == 0) ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+  }
   env.Environment = {{"TMPDIR", temp}};
   WriteWork("a.pas", kMessy);
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--stdout", "a.pas"},

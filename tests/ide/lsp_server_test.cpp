@@ -30,7 +30,9 @@ std::string Applied(std::string text, const json& edits) {
     ranges.push_back({at(e["range"]["start"]), at(e["range"]["end"])});
   }
   for (std::size_t i = edits.size(); i-- > 0;) {
-    if (i + 1 < edits.size()) EXPECT_LE(ranges[i].second, ranges[i + 1].first) << "edits overlap or are out of order";
+    if (i + 1 < edits.size()) {
+      EXPECT_LE(ranges[i].second, ranges[i + 1].first) << "edits overlap or are out of order";
+    }
     text.replace(ranges[i].first, ranges[i].second - ranges[i].first, edits[i]["newText"].get<std::string>());
   }
   return text;
@@ -404,8 +406,9 @@ TEST_F(LspServer, ACommandAfterAFailedUnitShowsNoOldErrors) {
                       lsp::TLspServer::RequestFailed));
   EXPECT_EQ(client->Call("workspace/executeCommand", {{"command", "plexor.settings"}})["result"], json(nullptr));
   for (const json& m : client->All)
-    if (m.value("method", "") == "window/showMessage")
+    if (m.value("method", "") == "window/showMessage") {
       EXPECT_EQ(m["params"]["message"].get<std::string>().find("Could not convert"), std::string::npos) << m.dump();
+    }
   Stop(*client);
 }
 

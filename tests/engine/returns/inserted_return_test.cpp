@@ -41,8 +41,9 @@ TEST(InsertedReturn, NeverSplitsALexeme) {
     for (const auto& t : tokens) text += t->SourceCode;
     EXPECT_NE(text.find('\n'), std::string::npos) << text;  // line breaks do go in elsewhere
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
-      if (tokens[i]->TokenType == ttReturn)
+      if (tokens[i]->TokenType == ttReturn) {
         EXPECT_FALSE(MustStayTogether(tokens[i - 1]->SourceCode, tokens[i + 1]->SourceCode)) << text;
+      }
   }
 }
 

@@ -363,7 +363,9 @@ TEST(SectionsTest, LogDirectoryAndFileName) {
   // Without XDG_STATE_HOME (or with a relative one), the folder below the home folder.
   ::setenv("XDG_STATE_HOME", "relative", 1);
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') EXPECT_EQ(TSetLog::UserLogDirectory(), std::string(home) + "/.local/state/VeskPlexor");
+  if (home && home[0] == '/') {
+    EXPECT_EQ(TSetLog::UserLogDirectory(), std::string(home) + "/.local/state/VeskPlexor");
+  }
   if (oldState)
     ::setenv("XDG_STATE_HOME", savedState.c_str(), 1);
   else

@@ -90,8 +90,9 @@ TEST_P(KeptLexemes, ObfuscationKeepsEveryLexemeAtEveryWidth) {
     ASSERT_TRUE(out.has_value());
     ASSERT_EQ(Solid(source, false), Solid(*out, false)) << "width " << width << ":\n" << *out;
     ASSERT_EQ(std::vector<std::string>{}, SplitPairs(*out)) << "width " << width << ":\n" << *out;
-    if (width == 60)
+    if (width == 60) {
       for (const auto& k : c.kept) EXPECT_NE(out->find(k), std::string::npos) << k << " in\n" << *out;
+    }
   }
   // With its own case change, only the case of words differs.
   settings.Obfuscate().Caps = ctLower;
