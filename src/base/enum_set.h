@@ -63,6 +63,13 @@ class TEnumSet {
   constexpr TEnumSet& operator-=(const TEnumSet& o) { return *this = *this - o; }
   constexpr bool operator==(const TEnumSet&) const = default;
 
+  // Calls f for each member, in order, a word of bits at a time.
+  template <typename F>
+  constexpr void ForEach(F&& f) const {
+    for (std::size_t i = 0; i < kWords; ++i)
+      for (std::uint64_t b = bits_[i]; b; b &= b - 1) f(static_cast<E>(i * 64 + static_cast<std::size_t>(__builtin_ctzll(b))));
+  }
+
   static constexpr std::size_t Size = N;
 
  private:

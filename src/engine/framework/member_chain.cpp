@@ -55,12 +55,14 @@ void TMemberChain::Build(const std::vector<TTokenProcessor*>& items, TTokenSourc
     const TSlot& slot = slots_[k];
     const std::uint64_t bit = std::uint64_t{1} << k;
     if (slot.step == sContextOnly) continue;
-    const bool all = slot.step != sFiltered;
-    for (int t = 0; t < 256; ++t)
-      if (all || slot.member->ContextTypes.Contains(static_cast<TTokenType>(t))) actsOnType_[t] |= bit;
-    if (!all)
-      for (int w = 0; w < 256; ++w)
-        if (slot.member->ContextWords.Contains(static_cast<TWord>(w))) actsOnWord_[w] |= bit;
+    if (slot.step != sFiltered) {
+      for (std::uint64_t& acts : actsOnType_) acts |= bit;
+      continue;
+    }
+    // Only the members of the sets: walking every type and word for each slot cost a small
+    // unit's run about a tenth of its instructions.
+    slot.member->ContextTypes.ForEach([&](TTokenType t) { actsOnType_[t] |= bit; });
+    slot.member->ContextWords.ForEach([&](TWord w) { actsOnWord_[w] |= bit; });
   }
   // Every member left out runs nowhere else either.
   for (TTokenProcessor* m : items)
