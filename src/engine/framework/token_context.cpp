@@ -65,19 +65,7 @@ constexpr TWordSet ConstraintWords{wClass, wRecord, wConstructor, wInterface};
 
 // The compiler directive a comment holds, upper case ("IFDEF"), or empty.
 std::string DirectiveName(const TToken& t) {
-  if (t.TokenType != ttComment) return {};
-  const std::string& s = t.SourceCode;
-  std::size_t i;
-  if (s.size() > 2 && s[0] == '{' && s[1] == '$')
-    i = 2;
-  else if (s.size() > 3 && s[0] == '(' && s[1] == '*' && s[2] == '$')
-    i = 3;
-  else
-    return {};
-  std::string name;
-  while (i < s.size() && IsLetterByte(static_cast<unsigned char>(s[i])) && name.size() < 12)
-    name += AsciiUpper(s[i++]);
-  return name;
+  return t.TokenType == ttComment ? plexor::DirectiveName(t.SourceCode) : std::string();
 }
 
 // "{$IFDEF DUMMY}", "{$IFDEF NEVER}", "{$IF 0}", "{$IF FALSE}": switched off for good.

@@ -31,20 +31,6 @@ int RawFinalEnds(std::string_view s, std::size_t& after) {
   return found;
 }
 
-// The compiler directive a comment holds, upper case, or empty.
-std::string Directive(const std::string& s) {
-  std::size_t i;
-  if (s.size() > 2 && s[0] == '{' && s[1] == '$')
-    i = 2;
-  else if (s.size() > 3 && s[0] == '(' && s[1] == '*' && s[2] == '$')
-    i = 3;
-  else
-    return {};
-  std::string name;
-  while (i < s.size() && IsLetterByte(static_cast<unsigned char>(s[i])) && name.size() < 8) name += AsciiUpper(s[i++]);
-  return name;
-}
-
 bool OnlyBlanksAndComments(TTokeniser& tokeniser) {
   for (;;) {
     const TokenPtr t = tokeniser.GetNextToken();
@@ -89,7 +75,7 @@ std::size_t TextAfterFinalEnd(std::string_view source) {
     afterEnd = t->TokenType == ttReservedWord && t->Word == wEnd && !afterAt;
     afterAt = t->TokenType == ttOperator && t->Word == wAtSign;
     if (t->TokenType != ttComment) continue;
-    const std::string name = Directive(t->SourceCode);
+    const std::string name = DirectiveName(t->SourceCode);
     if (name == "IF" || name == "IFDEF" || name == "IFNDEF" || name == "IFOPT")
       ++conditionals;
     else if ((name == "ENDIF" || name == "IFEND") && conditionals > 0)

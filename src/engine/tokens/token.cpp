@@ -115,6 +115,20 @@ bool TToken::IsVariableDirective() const {
 bool TToken::IsExportsDirective() const {
   return InExports && RoundBracketLevel == 0 && ExportDirectives.Contains(Word);
 }
+std::string DirectiveName(std::string_view s) {
+  std::size_t i;
+  if (s.size() > 2 && s[0] == '{' && s[1] == '$')
+    i = 2;
+  else if (s.size() > 3 && s[0] == '(' && s[1] == '*' && s[2] == '$')
+    i = 3;
+  else
+    return {};
+  std::string name;
+  while (i < s.size() && IsLetterByte(static_cast<unsigned char>(s[i])) && name.size() < 12)
+    name += AsciiUpper(s[i++]);
+  return name;
+}
+
 bool TToken::IsWordDirective() const {
   // Directives the word table holds as plain words (later Delphi's and Free Pascal's).
   static constexpr std::string_view words[]{

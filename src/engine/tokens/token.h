@@ -99,6 +99,10 @@ class TToken {
 
 using TokenPtr = std::unique_ptr<TToken>;
 
+// The name of the compiler directive a comment's text holds, in upper case ("IFDEF" for
+// "{$ifdef X}" or "(*$IFDEF X*)"), at most 12 letters; empty for any other text.
+std::string DirectiveName(std::string_view comment);
+
 // True for a string literal whose last quoted piece is never closed: it runs to the end of
 // its line, so the line break after it must stay.
 bool IsOpenString(std::string_view literal);
