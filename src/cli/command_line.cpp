@@ -225,11 +225,9 @@ std::string TCommandLine::ProjectSettingsOf(const std::string& folder) {
   if (!dir.empty() && dir.filename().empty()) dir = dir.parent_path();
   const auto known = projectFiles_.find(dir.string());
   if (known != projectFiles_.end()) return known->second;
-  std::string found;
-  if (const fs::path candidate = dir / ".plexor.reg"; fs::exists(fs::symlink_status(candidate, ec)))
-    found = candidate.string();
-  else if (!fs::exists(fs::symlink_status(dir / ".git", ec)) && dir.has_parent_path() && dir.parent_path() != dir)
-    found = ProjectSettingsOf(dir.parent_path().string());
+  bool stop = false;
+  std::string found = TSettings::ProjectFileIn(dir.string(), stop);
+  if (found.empty() && !stop) found = ProjectSettingsOf(dir.parent_path().string());
   projectFiles_.emplace(dir.string(), found);
   return found;
 }

@@ -10,13 +10,7 @@ namespace fs = std::filesystem;
 
 std::string TProjectSettings::FileFor(const std::string& fileName) {
   if (fileName.empty() || fileName[0] != '/') return {};
-  std::error_code ec;
-  for (fs::path dir = fs::path(fileName).lexically_normal().parent_path();; dir = dir.parent_path()) {
-    const fs::path candidate = dir / ".plexor.reg";
-    if (fs::exists(fs::symlink_status(candidate, ec))) return candidate.string();
-    if (fs::exists(fs::symlink_status(dir / ".git", ec)) || !dir.has_parent_path() || dir.parent_path() == dir)
-      return {};
-  }
+  return TSettings::ProjectFileFor(fs::path(fileName).lexically_normal().parent_path().string());
 }
 
 TSettings* TProjectSettings::Load(const std::string& file, std::string& error,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/settings/settings_keys.h"
@@ -39,6 +40,24 @@ std::string TSettings::DefaultFileName() {
   }
   if (home.empty()) return "";
   return home + "/.config/VeskPlexor/settings.reg";
+}
+
+std::string TSettings::ProjectFileIn(const std::string& folder, bool& stop) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path dir(folder);
+  if (const fs::path candidate = dir / ".plexor.reg"; fs::exists(fs::symlink_status(candidate, ec))) {
+    stop = true;
+    return candidate.string();
+  }
+  stop = fs::exists(fs::symlink_status(dir / ".git", ec)) || !dir.has_parent_path() || dir.parent_path() == dir;
+  return {};
+}
+
+std::string TSettings::ProjectFileFor(const std::string& folder) {
+  bool stop = false;
+  for (std::filesystem::path dir(folder);; dir = dir.parent_path())
+    if (std::string file = ProjectFileIn(dir.string(), stop); !file.empty() || stop) return file;
 }
 
 void TSettings::Init() {

@@ -36,6 +36,14 @@ class TSettings {
 
   static std::string DefaultFileName();
 
+  // The project settings file (.plexor.reg) that governs the files of folder, an absolute
+  // path: the one in folder or in the nearest folder above it, searched up to the root or
+  // the first folder that holds .git; empty when there is none. Every front end finds it so.
+  static std::string ProjectFileFor(const std::string& folder);
+  // One step of that search: folder's own .plexor.reg, or empty with stop saying whether the
+  // search ends at folder (for a caller that remembers the folders it has searched).
+  static std::string ProjectFileIn(const std::string& folder, bool& stop);
+
   // Every section, in the fixed order.
   void Read();
   // Every section, then the file (unless the file failed to load).
