@@ -152,9 +152,11 @@ std::string TFileReader::PascalText(std::string bytes, std::string& why) {
 }
 
 std::string TFileReader::NotPascalText(std::string_view bytes) {
+  const TEncoding encoding = EncodingOf(bytes);
+  if (encoding == TEncoding::Bytes) return NotEightBitPascal(bytes);
   std::string why;
-  PascalText(std::string(bytes), why);
-  return why;
+  const std::string text = DecodeUtf16(bytes, encoding, why);
+  return why.empty() ? NotEightBitPascal(text) : why;
 }
 
 void TFileReader::SetSourceText(std::string bytes) {
