@@ -155,10 +155,10 @@ int ParseArguments(int argc, char** argv, TOptions& options) {
       ->type_name("SECTION.KEY=VALUE")
       ->allow_extra_args(false);
   app.add_option("--mode", options.Mode, "Clarify or obfuscate (the Obfuscate section's Enabled)")
-      ->check(CLI::IsMember({"clarify", "obfuscate"}));
+      ->check(CLI::IsMember(kModeValues));
   app.add_option("--backup", options.Backup,
                  "In place, in place with a backup file, or a separate output file (the File section's BackupMode)")
-      ->check(CLI::IsMember({"inplace", "backup", "output"}));
+      ->check(CLI::IsMember(kBackupValues));
   auto* out = app.add_flag("--stdout", options.Stdout, "Write the results to standard output; change no file");
   auto* check = app.add_flag("--check", options.Check,
                              "Write nothing; list the files whose formatting would change, exit 1 if any");

@@ -1,5 +1,6 @@
 #include "cli/plain_arguments.h"
 
+#include <algorithm>
 #include <climits>
 #include <iterator>
 #include <string_view>
@@ -62,13 +63,12 @@ bool TakeValue(const TPlainOption& option, std::string_view value, TOptions& opt
       options.Sets.emplace_back(value);
       return true;
     case TValue::Mode:
-      if (value != "clarify" && value != "obfuscate") return false;
+    case TValue::Backup: {
+      const auto& allowed = option.value == TValue::Mode ? kModeValues : kBackupValues;
+      if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) return false;
       options.*option.text = std::string(value);
       return true;
-    case TValue::Backup:
-      if (value != "inplace" && value != "backup" && value != "output") return false;
-      options.*option.text = std::string(value);
-      return true;
+    }
     case TValue::Jobs:
       return PlainNumber(value, 1024, options.Jobs);
     case TValue::MaxTokens:

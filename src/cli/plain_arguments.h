@@ -1,7 +1,14 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "cli/command_line.h"
 
 namespace plexor::cli {
+
+// The values --mode and --backup take; both parsers check them against these.
+inline const std::vector<std::string> kModeValues{"clarify", "obfuscate"};
+inline const std::vector<std::string> kBackupValues{"inplace", "backup", "output"};
 
 // The usual argument lists, read without building the full parser (which costs a small
 // unit's run a tenth of its start): every option once in its plain form (--name, --name=value,
