@@ -348,8 +348,7 @@ void TTokenContext::ProcessToken(TokenPtr& token) {
     RecordCaseCount = 0;
   }
 
-  if (word == wElse || word == wEnd || word == wExcept || word == wFinally || word == wUntil ||
-      (type == ttSemiColon && RoundBracketLevel == 0)) {
+  if (StatementEndWords.Contains(word) || (type == ttSemiColon && RoundBracketLevel == 0)) {
     RHSAssign = false;
     RHSEquals = false;
   }
